@@ -1,0 +1,317 @@
+#pragma once
+// Map: one level's town. A widget of the size of the level's picture that
+// holds the square grid, the road network, every entity on the map (as its
+// children), the player's tools, the path search, the event broadcast to the
+// map's listeners, selection, scrolling and the company's money.
+//
+// The simulation runs without a window, a device or audio: what the player
+// would see or hear goes through the presenter (none by default) and the
+// pictures come from the art handles (none by default). Everything random
+// draws from the game's own 15-bit generator, and every walk over squares,
+// buildings and listeners goes in a fixed order, so a map driven by the same
+// frame times from the same seed ends in the same state (see ComputeChecksum).
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/rules/OfficeUpgradeEffects.h"
+#include "game/rules/BuildingKind.h"
+#include "game/rules/OfficeUpgrade.h"
+#include "game/town/MapListenerList.h"
+#include "game/town/MapSquare.h"
+#include "game/town/MapTool.h"
+#include "game/town/PathSearch.h"
+#include "tessel/Array.h"
+#include "tessel/Geometry.h"
+#include "tessel/Strings.h"
+#include "tessel/widgets/Widget.h"
+
+namespace Tessel {
+class Bitmap;
+class GameAppBase;
+class ResourceManager;
+}  // namespace Tessel
+
+namespace Corvanta {
+
+class Building;
+struct BuildingSaveRecord;
+class Hud;
+class LevelFile;
+class MapDecor;
+class MapEntity;
+class MapGoal;
+class MapPresenter;
+class MapScript;
+class Office;
+struct TownArt;
+
+// A named on/off value that level scripts set and test.
+struct MapSwitch {
+  Tessel::String Name;
+  bool Value = false;
+};
+
+// The level script's restriction of the construct tool to one anchor.
+struct ConstructionRectangle {
+  bool IsOn = false;
+  Tessel::Rect Area;  // x, y is the only anchor allowed; the size is drawn
+};
+
+class Map : public Tessel::Widget {
+public:
+  static constexpr int MaxMoney = 999999999;
+
+  Map();
+  ~Map() override;
+
+  // ---- grid
+  // Replaces the squares by a new, empty grid: only on a map without placed
+  // buildings, which keep pointers into the grid.
+  void SetSize(int newX, int newY);
+  // None outside the grid.
+  MapSquare* GetSquare(int x, int y);
+  const MapSquare* GetSquare(int x, int y) const;
+  MapSquare* GetSquareClamped(int x, int y);
+  // Clamped to the playground: the form every tool uses.
+  MapSquare* GetPlaygroundSquare(int x, int y);
+  // The square under a map pixel, clamped to the playground.
+  MapSquare* GetSquareAtPixel(float px, float py);
+  int GetSquareCount() const { return static_cast<int>(Squares.size()); }
+  MapSquare& GetSquareAt(int index) { return Squares[index]; }
+  const MapSquare& GetSquareAt(int index) const { return Squares[index]; }
+
+  // CanBuild and CanRoad of every square from the entities, the forbidden
+  // flags and the playground, and every road picture: once at the start.
+  void InitSquareFlags();
+  void SetRoad(MapSquare* square, bool on);
+  // RoadMask and corner pieces of one square from its neighbours.
+  void RefreshRoadPicture(MapSquare& square);
+
+  // ---- entities
+  // Makes the entity a child of the map; broadcasts OnBuildingAdded.
+  void AddEntity(MapEntity* entity);
+  // Broadcasts OnBuildingRemoved, lets the entity go and deletes it after
+  // the current update (it may be removing itself from inside its own
+  // update or event handler).
+  void RemoveEntity(MapEntity* entity);
+  // Puts the building on its squares (see Building::SetSquare for the
+  // picture) and, with withJob, starts its construction.
+  void PlaceBuilding(Building* building, int x, int y, bool withJob);
+  // Takes a placed building off its squares and out of the map.
+  void RemoveBuilding(Building* building);
+  // Drops every pointer the map holds to a building that is being deleted.
+  void ForgetBuilding(Building* building);
+  // The map re-sorts its entities by draw order after the update.
+  void RequestEntitySort() { NeedsEntitySort = true; }
+  void SortEntities();
+
+  // ---- path search
+  bool FindRoute(MapSquare* from, Building* to, SquareRoute& route);
+  bool FindRoute(Building* from, Building* to, SquareRoute& route);
+  PathSearch& GetPathSearch() { return Paths; }
+
+  // ---- events
+  void AddListener(MapListener* listener) { Listeners.Add(listener); }
+  void RemoveListener(MapListener* listener) { Listeners.Remove(listener); }
+  template <typename... Parameters, typename... Arguments>
+  void Broadcast(void (MapListener::*event)(Parameters...), Arguments... arguments) {
+    Listeners.Broadcast(event, arguments...);
+  }
+
+  // ---- tools
+  void SetTool(MapTool tool);
+  MapTool GetTool() const { return activeTool; }
+  // The construct tool with a new building as its preview (the map takes
+  // it). byDrag: dragged from the HUD, so the release commits.
+  void StartConstruction(Building* building, bool byDrag);
+  Building* GetConstructBuilding() const { return constructBuilding; }
+  bool IsToolTargetValid() const { return isTargetValid; }
+  MapSquare* GetHoveredSquare() const { return hoveredSquare; }
+  // The squares of the construct tool's access road, from the footprint out.
+  const SquareRoute& GetAccessRoad() const { return accessRoad; }
+  // The road being dragged, in laying order.
+  const SquareRoute& GetRoadDrag() const { return roadPath; }
+  // The preview mask of a square of the access road or the dragged road.
+  int GetPreviewRoadMask(const MapSquare* square) const;
+
+  // Mouse handlers of the tools (map pixels); buttons 1 left, 2 right.
+  void OnMouseMove(float x, float y) override;
+  void OnMouseDown(float x, float y, int button) override;
+  void OnMouseUp(float x, float y, int button) override;
+  // With a tool active the map takes the mouse itself: buildings ignore it.
+  Tessel::Widget* HitTest(float x, float y) override;
+
+  // ---- selection
+  Building* SelectedBuilding = nullptr;
+  void UnselectBuilding();
+
+  // ---- scrolling
+  void ScrollTo(float x, float y);
+  // The view centred on the office, when the map is larger than the window.
+  void CentreOnOffice();
+
+  // ---- pauses: each increment is paired with a decrement
+  void PauseGame() { ++pauseGameCount; }
+  void ResumeGame();
+  void PauseScripts() { ++pauseScriptCount; }
+  void ResumeScripts();
+  bool IsGamePaused() const { return pauseGameCount > 0; }
+  bool AreScriptsPaused() const { return pauseScriptCount > 0; }
+
+  // ---- named switches of the level scripts (case-insensitive)
+  MapSwitch& FindSwitch(const Tessel::String& switchName);
+
+  // ---- money
+  bool CanTransferMoney(int amount) const { return static_cast<int64_t>(BankAccount) + amount >= 0; }
+  // Refused (false) when the account would go negative; capped at MaxMoney.
+  bool TransferMoney(int amount);
+
+  // ---- office upgrades copied from the profile when the level starts
+  bool HasOfficeUpgrade(int upgrade) const { return GetUpgradeEffects().Has(static_cast<OfficeUpgradeId>(upgrade)); }
+  OfficeUpgradeEffects GetUpgradeEffects() const { return OfficeUpgradeEffects(OfficeUpgrades); }
+
+  // ---- jobs
+  void EnqueueJob(Building* building);
+  void DequeueJob(Building* building);
+  // The office matches its free vans to the waiting jobs.
+  void DispatchVans();
+
+  // ---- totals: fresh sums over the buildings
+  virtual void RecomputeTotals();
+
+  // ---- level
+  // Fills a freshly created map from a level file: grid, flags, buildings
+  // and decorations. Throws with "    at Map::LoadFromFile\n" on failure.
+  void LoadLevel(const LevelFile& level);
+  // What the start of a level does for the grid and the buildings: square
+  // flags, totals, every building's route, no just-constructed markers, the
+  // view on the office, entity order.
+  void Start();
+  // A building of a saved game: created by kind, added, its record stored,
+  // placed without a job, a saved job started again, its level set.
+  Building* RestoreBuilding(BuildingKind kind, const BuildingSaveRecord& record);
+
+  // ---- update: game logic, scripts (unless paused), entities (unless
+  // paused), then whatever was removed during it is deleted.
+  void Update(float dt) override;
+  // The economy's part of the frame (pay days, offers, goals, victory).
+  virtual void UpdateGameLogic(float dt) {}
+  virtual void UpdateScripts(float dt) {}
+
+  // ---- presentation
+  MapPresenter& GetPresenter();
+  void OnDraw(Tessel::Canvas& canvas) override;
+
+  // A digest of everything the simulation decides: squares, buildings,
+  // money and counters. Equal maps give equal sums.
+  uint64_t ComputeChecksum() const;
+
+  // ---- members used across the town
+  Tessel::GameAppBase* TheApp = nullptr;
+  Hud* TheHud = nullptr;
+  Office* TheOffice = nullptr;
+  MapPresenter* Presenter = nullptr;
+  const TownArt* Art = nullptr;
+  // Used for background tiles and decorations when set.
+  Tessel::ResourceManager* Resources = nullptr;
+
+  Tessel::String LevelName;
+  int Columns = 25;
+  int Rows = 17;
+  Tessel::Rect Playground{0, 0, 25, 17};
+  Tessel::Point SquaresOffset;
+  Tessel::Vector2 ScrollOffset;
+  bool CanBeScrolled = false;
+  // The window the map is seen in.
+  Tessel::Vector2 ViewSize{1024, 768};
+  int DecorSetting = 1;  // DECOR_Forest
+
+  int BackgroundColumns = 0, BackgroundRows = 0;
+  Tessel::Array<Tessel::String> BackgroundTileNames;   // row by row; empty for a missing tile
+  Tessel::Array<Tessel::Bitmap*> BackgroundImages;
+
+  // Every placed building, in placement order.
+  Tessel::Array<Building*> Buildings;
+  Tessel::Array<MapDecor*> Decors;
+  Tessel::Array<MapGoal*> Goals;
+  Tessel::Array<MapScript*> Scripts;
+  Tessel::Array<MapEntity*> Pedestrians;
+  MapListenerList Listeners;
+  // Buildings that give or take area effects.
+  Tessel::Array<Building*> AreaMembers;
+  // Buildings waiting for construction vans, in the order their jobs started.
+  Tessel::Array<Building*> JobQueue;
+
+  ConstructionRectangle FixedConstructionRectangle;
+  bool RoadBuilderLocked = false;
+
+  int BankAccount = 0;
+  uint32_t OfficeUpgrades = 0;  // bit n: office upgrade n bought
+  int WorkCount = 0;            // constructions, repairs, upgrades in progress
+  int DemolishCount = 0;        // demolitions in progress
+  int TotalIncome = 0, TotalPotentialIncome = 0;
+  int Population = 0, PotentialPopulation = 0;
+  int Appearance = 0;
+
+  // Switches of the level scripts that the buildings read.
+  bool BuildingsInfoEnabled = true;
+  bool BuildingsCanBeSelled = true;
+  bool CanCancelRepair = true;
+  bool CanCancelSale = true;
+  bool BuildingsCanGetBroken = true;
+  bool HousesGenerateBonuses = true;
+  int MaxBuildingUpgradeLevel = -1;
+  // Developer switch: every job completes on its next work step.
+  bool InstantJobs = false;
+
+private:
+
+  void DeleteRemovedEntities();
+  void ClearToolState();
+  // Tools.
+  void MoveConstruction(float x, float y);
+  void CommitConstruction();
+  void FindAccessRoad();
+  void OnRoadToolDown(MapSquare* square);
+  void OnRoadToolMove(MapSquare* square);
+  void OnRoadToolUp();
+  void OnDemolishHover(MapSquare* square);
+  void OnDemolishDown(MapSquare* square);
+  void OnInfoHover(MapSquare* square);
+  void OnInfoDown(MapSquare* square);
+  void SetHighlighted(MapEntity* entity, uint32_t colour);
+  bool IsRemovableRoad(const MapSquare* square) const;
+  void DrawRoads(Tessel::Canvas& canvas);
+
+  std::vector<MapSquare> Squares;
+  PathSearch Paths;
+  std::vector<std::unique_ptr<MapSwitch>> Switches;
+  // Entities removed during an update, deleted at its end.
+  std::vector<MapEntity*> RemovedEntities;
+  bool NeedsEntitySort = false;
+
+  MapTool activeTool = MAPTOOL_None;
+  Building* constructBuilding = nullptr;
+  bool constructionByDrag = false;
+  MapSquare* hoveredSquare = nullptr;
+  bool isTargetValid = false;
+  SquareRoute accessRoad;
+  Tessel::Array<int> accessRoadMasks;
+  SquareRoute roadPath;
+  Tessel::Array<int> roadPathMasks;
+  MapSquare* roadStart = nullptr;
+  bool isDraggingRoad = false;
+  bool lastStraightAlongRow = true;  // how an L-shaped road bends
+  bool isLeftDown = false;
+  MapEntity* highlighted = nullptr;
+  bool isDragScrolling = false;
+  Tessel::Vector2 dragScrollStart;
+  Tessel::Vector2 dragScrollOffset;
+
+  int pauseGameCount = 0;
+  int pauseScriptCount = 0;
+};
+
+}  // namespace Corvanta
