@@ -299,12 +299,13 @@ void Map::ResumeScripts() {
   --pauseScriptCount;
 }
 
-MapSwitch& Map::FindSwitch(const String& switchName) {
+MapSwitch& Map::GetSwitch(const String& switchName, bool initialValue) {
   TESSEL_ASSERT(!switchName.IsEmpty());
   for (const std::unique_ptr<MapSwitch>& existing : Switches)
     if (existing->Name.CompareNoCase(switchName) == 0) return *existing;
   Switches.push_back(std::make_unique<MapSwitch>());
   Switches.back()->Name = switchName;
+  Switches.back()->Value = initialValue;
   return *Switches.back();
 }
 

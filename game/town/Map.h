@@ -46,6 +46,7 @@ class MapEntity;
 class MapGoal;
 class MapPresenter;
 class MapScript;
+class ScriptHost;
 class Office;
 class SaveReader;
 class SaveWriter;
@@ -166,7 +167,9 @@ public:
   bool AreScriptsPaused() const { return pauseScriptCount > 0; }
 
   // ---- named switches of the level scripts (case-insensitive)
-  MapSwitch& FindSwitch(const Tessel::String& switchName);
+  MapSwitch& FindSwitch(const Tessel::String& switchName) { return GetSwitch(switchName, false); }
+  // The switch of that name, appended with the initial value when new.
+  MapSwitch& GetSwitch(const Tessel::String& switchName, bool initialValue);
 
   // ---- money
   bool CanTransferMoney(int amount) const { return static_cast<int64_t>(BankAccount) + amount >= 0; }
@@ -178,6 +181,7 @@ public:
   // ---- switches of the level scripts that do more than store a value
   // Both rebuild every open building menu.
   void SetMaxBuildingUpgradeLevel(int level);
+  void RebuildOpenMenus();
   void SetBuildingsCanBeSelled(bool on);
   // Rescales the pending rival offer and the intervals after it; 0 (or
   // less) holds the offers until a positive speed is set.
@@ -260,6 +264,8 @@ public:
   Hud* TheHud = nullptr;
   Office* TheOffice = nullptr;
   MapPresenter* Presenter = nullptr;
+  // What the level scripts speak and point with (the HUD); none by default.
+  ScriptHost* TheScriptHost = nullptr;
   const TownArt* Art = nullptr;
   // Used for background tiles and decorations when set.
   Tessel::ResourceManager* Resources = nullptr;
@@ -340,6 +346,7 @@ public:
   bool BuildingsCanGetBroken = true;
   bool HousesGenerateBonuses = true;
   int MaxBuildingUpgradeLevel = -1;
+  bool SkipTutorialButtonVisible = false;
   bool IsWon = false;
   bool VictoryHandled = false;
   // Developer switch: every job completes on its next work step.
@@ -363,7 +370,6 @@ private:
   void UpdateLoop(int& handle, float& volume, const char* soundName, bool working, float dt);
   void StopSounds();
   void QueueUnlockedKinds();
-  void RebuildOpenMenus();
   void ClearToolState();
   // Tools.
   void MoveConstruction(float x, float y);

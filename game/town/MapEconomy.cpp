@@ -147,6 +147,9 @@ void Map::NoteIncomeBuilding(const Building* building) {
 
 bool Map::EvaluateGoals(float dt) {
   bool allMet = true, anyChecked = false, anyUnchecked = false;
+  // A level whose goals are all switched off (a tutorial whose script
+  // switches them on later) is not won by having none to meet.
+  int active = 0;
   // A goal may be told about its own change and change others: the list is
   // walked by index.
   for (int i = 0; i < Goals.GetSize(); ++i) {
@@ -154,6 +157,7 @@ bool Map::EvaluateGoals(float dt) {
     if (goal->IsInactive) continue;
     // The state before this evaluation decides: the level is won on the
     // update after the last goal became met.
+    ++active;
     if (!goal->IsInvisible && !goal->IsMet) allMet = false;
     bool wasMet = goal->IsMet;
     goal->Evaluate(dt);
@@ -167,7 +171,7 @@ bool Map::EvaluateGoals(float dt) {
       Broadcast(&MapListener::OnGoalUncompleted, goal);
     }
   }
-  if (allMet) return true;
+  if (allMet && active > 0) return true;
   if (anyChecked)
     GetPresenter().PlaySound(TownSounds::GoalChecked);
   else if (anyUnchecked)

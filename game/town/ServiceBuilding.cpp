@@ -190,16 +190,25 @@ void ServiceBuilding::SetSquare(MapSquare* square) {
 
 void ServiceBuilding::Select() {
   Building::Select();
-  if (!IsSelected() || HighlightOn) return;
-  HighlightOn = true;
-  for (Building* building : Served) Tint(building, true);
+  if (IsSelected()) ShowArea(true);
 }
 
 void ServiceBuilding::Unselect() {
   Building::Unselect();
-  if (!HighlightOn) return;
-  for (Building* building : Served) Tint(building, false);
-  HighlightOn = false;
+  if (!IsAreaFixedVisible) ShowArea(false);
+}
+
+void ServiceBuilding::SetAreaFixedVisible(bool on) {
+  IsAreaFixedVisible = on;
+  ShowArea(on || IsSelected());
+}
+
+void ServiceBuilding::ShowArea(bool on) {
+  if (on == HighlightOn) return;
+  // Tint acts only while the area is shown: on before tinting, off after.
+  HighlightOn = true;
+  for (Building* building : Served) Tint(building, on);
+  HighlightOn = on;
 }
 
 void ServiceBuilding::GetInfo(BuildingInfoRows& rows) const {

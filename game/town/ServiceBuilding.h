@@ -56,6 +56,10 @@ public:
   // A served building that is being deleted leaves its services' lists.
   static void LeaveServices(Building* building);
 
+  // A level script keeps the service area shown (or lets it go with the
+  // selection again).
+  void SetAreaFixedVisible(bool on);
+
   // ---- map events
   void OnBuildingAdded(MapEntity* entity) override;
   void OnBuildingRemoved(MapEntity* entity) override;
@@ -74,6 +78,7 @@ public:
   // own HighlightColour is the tools' highlight of the service itself).
   uint32_t ServiceHighlightColour = 0;
   bool HighlightOn = false;
+  bool IsAreaFixedVisible = false;
   int RadiusOverride = -1;
 
 protected:
@@ -82,6 +87,7 @@ protected:
   // Covered, houses people and has no service of this kind yet.
   bool WouldTake(const Building* building) const;
   void Tint(Building* building, bool on);
+  void ShowArea(bool on);
 };
 
 }  // namespace Corvanta
