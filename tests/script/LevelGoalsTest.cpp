@@ -6,7 +6,9 @@
 #include <set>
 
 #include "game/rules/LevelProgression.h"
+#include "game/script/HeadlessScriptHost.h"
 #include "game/script/LevelGoals.h"
+#include "game/script/LevelStart.h"
 #include "game/script/OwnBuildingGoal.h"
 #include "game/town/SavedGameFile.h"
 #include "rules/RulesTestSupport.h"
@@ -170,15 +172,16 @@ TEST_F(LevelPlay, MeadowbrookIsWonFromItsOwnGoals) {
   Tessel::LocalizedText& texts = Tessel::LocalizedText::Instance();
   LevelFile level = LevelFile::Load(CORVANTA_DATA_DIR "/levels/Meadowbrook.xml", *Props, texts);
   LevelProgression progression = LevelProgression::Load(CORVANTA_DATA_DIR "/levels/LevelProgression.xml", texts);
-  // The level start: the map from its file, its goals, the office's vans.
-  map->LoadLevel(level);
-  CreateLevelGoals(*map, level);
-  ASSERT_NE(map->TheOffice, nullptr);
+  // The level start as the game runs it: the map from its file, its goals
+  // and scripts, the office's vans; the speeches are clicked away.
   const LevelProgressionRecord* record = progression.FindCareerLevel("Meadowbrook");
   ASSERT_NE(record, nullptr);
-  map->TheOffice->AddVans(level.GetStartingVans(*record));
+  HeadlessScriptHost host(*map);
+  map->TheScriptHost = &host;
+  StartLevel(*map, level, level.GetStartingVans(*record));
+  ASSERT_NE(map->TheOffice, nullptr);
+  EXPECT_EQ(map->Scripts.GetSize(), 3);
   map->BuildingsCanGetBroken = false;
-  map->Start();
   ASSERT_EQ(map->Goals.GetSize(), 4);
   std::vector<std::string> texts0;
   for (MapGoal* goal : map->Goals) texts0.push_back(TextOf(*goal));
@@ -200,8 +203,10 @@ TEST_F(LevelPlay, MeadowbrookIsWonFromItsOwnGoals) {
       ++ordered;
     }
     map->Update(1.0f / 60);
+    host.Update(1.0f / 60);
   }
   ASSERT_TRUE(map->IsWon) << "after " << frames / 60 << " s";
+  EXPECT_GE(host.Speeches.size(), 6u) << "the story was told";
   EXPECT_TRUE(presenter.Has("victory"));
   for (MapGoal* goal : map->Goals) EXPECT_TRUE(goal->IsMet) << TextOf(*goal);
   EXPECT_GE(map->WinBankAccount, 40000);
@@ -273,7 +278,10 @@ TEST_F(LevelPlay, MeadowbrookContinuedFromItsSavedGameIsWon) {
   PropCatalogue::Reset();
   ASSERT_TRUE(continued);
   ASSERT_TRUE(map->IsWon);
-  for (MapGoal* goal : map->Goals) EXPECT_TRUE(goal->IsMet) << TextOf(*goal);
+  // The savings goal comes on with the level's script, which a continued
+  // level does not run: what is switched on is met.
+  for (MapGoal* goal : map->Goals)
+    if (!goal->IsInactive) EXPECT_TRUE(goal->IsMet) << TextOf(*goal);
   EXPECT_EQ(map->Population, 20);
 }
 
