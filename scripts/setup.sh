@@ -9,7 +9,7 @@ packages=(
   libcurl4-openssl-dev libfreetype-dev libgl-dev libopengl-dev libegl-dev libgles-dev libgl1-mesa-dri
   libvorbis-dev libexpat1-dev libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev
+  libcairo2-dev libx11-dev
   xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-liberation2
   nodejs
 )

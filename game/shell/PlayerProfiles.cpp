@@ -138,6 +138,11 @@ void PlayerProfiles::SortRecords(const LevelLists& lists) {
   for (const auto& p : Profiles) p->SortRecords(lists);
 }
 
+void PlayerProfiles::ApplyLevelLists(const LevelLists& lists) {
+  for (const auto& p : Profiles) Repair(*p, &lists);
+  SortRecords(lists);
+}
+
 void PlayerProfiles::Load(const String& folder, const LevelLists* lists) {
   try {
     Clear();

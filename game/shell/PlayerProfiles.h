@@ -44,6 +44,10 @@ public:
   uint32_t NewIdentifier() const;
   // Rebuilds every profile's level indices once the level lists are loaded.
   void SortRecords(const LevelLists& lists);
+  // Once the level lists are loaded: every profile's level numbers brought
+  // within them (a file read before the lists existed could not be checked)
+  // and its records sorted.
+  void ApplyLevelLists(const LevelLists& lists);
 
   int GetCount() const { return static_cast<int>(Profiles.size()); }
   PlayerProfile* Get(int index) const { return Profiles[static_cast<size_t>(index)].get(); }

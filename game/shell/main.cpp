@@ -4,12 +4,18 @@
 #include <climits>
 #include <cstdio>
 
+#include "game/online/OnlineServices.h"
+#include "game/shell/MyGameApp.h"
 #include "game/shell/ShellApp.h"
 #include "game/shell/ShellOptions.h"
 #include "tessel/Log.h"
 #include "tessel/app/MessageBox.h"
+#include "tessel/app/ShellOpener.h"
+#include "tessel/platform/curl/CurlHttpClient.h"
 #include "tessel/platform/gl/GraphicsGL.h"
 #include "tessel/platform/mixer/SdlMixerBackend.h"
+#include "tessel/platform/posix/ProcMachineInfo.h"
+#include "tessel/platform/posix/XdgOpener.h"
 #include "tessel/platform/sdl/SdlPlatform.h"
 
 namespace {
@@ -27,6 +33,23 @@ class NoMessageBoxes : public Tessel::MessageBoxInterceptor {
 public:
   void OnMessageBox(const Tessel::String&, const Tessel::String&, bool) override {}
 };
+
+// What the online services reach the world through.
+struct OnlineWorld {
+  Tessel::CurlHttpClient Http;
+  Tessel::XdgOpener Shell;
+  Tessel::ProcMachineInfo Machine;
+};
+
+template <typename App>
+int RunApp(App& app, ConsoleLog& console) {
+  app.GraphicsDeviceFactory = [](Tessel::GameAppBase& a) { return new Tessel::GraphicsGL(&a); };
+  app.AudioBackendFactory = [] { return Tessel::OpenAudioBackend(); };
+  app.AddOutputListener(&console);
+  int exitCode = app.Run();
+  app.RemoveOutputListener(&console);
+  return exitCode;
+}
 
 }  // namespace
 
@@ -50,13 +73,17 @@ int main(int argc, char** argv) {
   Tessel::SdlPlatform platform;
   ConsoleLog console;
   int exitCode;
-  {
+  if (options.Demo == "widgets") {
     Corvanta::ShellApp app(&platform, options);
-    app.GraphicsDeviceFactory = [](Tessel::GameAppBase& a) { return new Tessel::GraphicsGL(&a); };
-    app.AudioBackendFactory = [] { return Tessel::OpenAudioBackend(); };
-    app.AddOutputListener(&console);
-    exitCode = app.Run();
-    app.RemoveOutputListener(&console);
+    exitCode = RunApp(app, console);
+  } else {
+    OnlineWorld world;
+    Corvanta::MyGameApp app(&platform, options);
+    app.OnlineServicesFactory = [&world, &app](const Corvanta::OnlineSettings& settings) {
+      Corvanta::OnlinePlatform online{world.Http, world.Shell, world.Machine, app.GetPlatform().GetClock()};
+      return std::make_unique<Corvanta::OnlineServices>(settings, online);
+    };
+    exitCode = RunApp(app, console);
   }
   Tessel::SetMessageBoxInterceptor(nullptr);
   return exitCode;

@@ -349,8 +349,10 @@ public:
   bool SkipTutorialButtonVisible = false;
   bool IsWon = false;
   bool VictoryHandled = false;
-  // Developer switch: every job completes on its next work step.
+  // Developer switches: every job completes on its next work step; the
+  // HUD's developer overlay is shown.
   bool InstantJobs = false;
+  bool ShowDebugDisplay = false;
   // The player plays on after the goals were met.
   bool IsPlayingOvertime = false;
 

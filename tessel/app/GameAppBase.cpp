@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <exception>
@@ -95,7 +96,11 @@ void GameAppBase::SystemInitialize() {
 
 void GameAppBase::Initialize() {
   try {
-    SeedRand(Now() & 0xFFFF);
+    // The wall clock's milliseconds: the timer counts from boot or from the
+    // process's start, nearly the same small number every run.
+    SeedRand(static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       std::chrono::system_clock::now().time_since_epoch())
+                                       .count()));
     IsInitialized = true;
     SystemInitialize();
     FrameRate = AverageFrameRate = HighestFrameRate = 0;

@@ -46,7 +46,9 @@ void ResourceManager::Insert(ResourceBase* resource) {
 template <typename T>
 T* ResourceManager::MakeBitmap(const String& name, bool optional) {
   ImageData image;
-  if (!LoadImageFile(BaseFolder, name, image)) {
+  // A missing optional picture is expected and goes unmentioned; a broken
+  // file is reported either way.
+  if (!LoadImageFile(BaseFolder, name, image, optional)) {
     if (optional) return nullptr;
     image = MakePlaceholderImage();
   }

@@ -40,7 +40,8 @@ TEST_F(ResourceManagerTest, MissingImagesArePlaceholdersOrNothing) {
   ASSERT_NE(missing, nullptr);
   EXPECT_EQ(missing->Width, 128);
   EXPECT_EQ(Manager.LoadBitmap(String("images/none"), true), nullptr);
-  EXPECT_EQ(log.Text, "error: 'images/none': Image file not found.\nerror: 'images/none': Image file not found.\n");
+  // Only the required one is worth a line: a missing optional picture is expected.
+  EXPECT_EQ(log.Text, "error: 'images/none': Image file not found.\n");
   Bitmap* a = Manager.LoadBitmap(String("a"));
   EXPECT_EQ(a->Width, 8);
   EXPECT_NE(Manager.LoadBitmap(String("a")), a) << "every call decodes a new bitmap";

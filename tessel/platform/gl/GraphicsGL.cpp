@@ -8,6 +8,7 @@
 #include "tessel/Log.h"
 #include "tessel/app/GameAppBase.h"
 #include "tessel/graphics/FrameViewport.h"
+#include "tessel/platform/sdl/SdlWindowSize.h"
 #include "tessel/graphics/RenderStates.h"
 #include "tessel/platform/gl/GlErrors.h"
 #include "tessel/platform/gl/GlFunctions.h"
@@ -286,8 +287,9 @@ void GraphicsGL::BeginScene() {
 }
 
 bool GraphicsGL::PresentTarget() {
+  // Whatever size the window really has now: it follows every resize.
   int windowWidth = 0, windowHeight = 0;
-  SDL_GL_GetDrawableSize(Window, &windowWidth, &windowHeight);
+  GetActualWindowSize(Window, windowWidth, windowHeight);
   FrameViewport v = FrameViewport::Fit(FrameWidth, FrameHeight, windowWidth, windowHeight);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, FrameBuffer);

@@ -1,4 +1,5 @@
 #include "tessel/platform/sdl/SdlPlatform.h"
+#include "tessel/platform/sdl/SdlWindowSize.h"
 
 #include <cstring>
 
@@ -67,8 +68,9 @@ void SdlPlatform::DestroyMainWindow() {
 
 void SdlPlatform::UpdateGeometry() {
   if (!Window || !App) return;
+  // The mouse maps through the same letterbox the frame is drawn into.
   int w = 0, h = 0;
-  SDL_GetWindowSize(Window, &w, &h);
+  GetActualWindowSize(Window, w, h);
   Translator.SetGeometry(App->Width > 0 ? App->Width : 640, App->Height > 0 ? App->Height : 480, w, h);
 }
 

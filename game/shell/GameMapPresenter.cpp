@@ -1,0 +1,91 @@
+#include "game/shell/GameMapPresenter.h"
+
+#include "game/shell/Resources.h"
+#include "tessel/audio/AudioInterface.h"
+#include "tessel/graphics/Canvas.h"
+#include "tessel/resources/AudioResources.h"
+
+namespace Corvanta {
+
+LevelCurtain::LevelCurtain() {
+  SetRect(0, 0, 1024, 768);
+  IsFilterExempt = true;
+}
+
+void LevelCurtain::OnUpdate(float dt) {
+  Alpha -= FadeSpeed * dt;
+  if (Alpha < 0) Alpha = 0;
+  if (Alpha <= 0 && !IsBlocking) SetVisible(false);
+}
+
+void LevelCurtain::OnDraw(Tessel::Canvas& canvas) {
+  if (Alpha <= 0 || !White) return;
+  uint32_t alpha = static_cast<uint32_t>(Alpha * 255) << 24;
+  canvas.DrawImage(Tessel::RectF{0, 0, 1, 1}, Tessel::RectF{0, 0, Width, Height}, White, alpha);
+}
+
+GameMapPresenter::GameMapPresenter(Tessel::AudioInterface* audio, const GameResources& resources)
+    : Audio(audio), TheResources(resources) {}
+
+GameMapPresenter::~GameMapPresenter() {
+  Channels.clear();
+  // The curtain belongs to the screen it lies on, which goes with the level.
+}
+
+void GameMapPresenter::PlaySound(const char* soundName) {
+  if (Tessel::Sound* sound = TheResources.Sound(soundName); sound && Audio) Audio->PlaySound(sound);
+}
+
+int GameMapPresenter::StartSound(const char* soundName, bool loop) {
+  Tessel::Sound* sound = TheResources.Sound(soundName);
+  if (!sound || !Audio) return 0;
+  Tessel::SoundChannel* channel = Audio->CreateSoundChannel(sound);
+  if (!channel) return 0;
+  channel->Play(loop, true);
+  int handle = NextHandle++;
+  Channels[handle].reset(channel);
+  return handle;
+}
+
+void GameMapPresenter::SetSoundVolume(int handle, float volume) {
+  if (auto found = Channels.find(handle); found != Channels.end()) found->second->SetVolume(volume);
+}
+
+void GameMapPresenter::StopSound(int handle) { Channels.erase(handle); }
+
+bool GameMapPresenter::IsSoundPlaying(int handle) {
+  auto found = Channels.find(handle);
+  if (found == Channels.end()) return false;
+  if (!found->second->IsFinished()) return true;
+  Channels.erase(found);
+  return false;
+}
+
+void GameMapPresenter::StartVictoryMusic() {
+  if (VictoryHandle) StopSound(VictoryHandle);
+  VictoryHandle = StartSound("sounds/levelComplete.ogg", false);
+}
+
+bool GameMapPresenter::IsVictoryMusicPlaying() { return VictoryHandle && IsSoundPlaying(VictoryHandle); }
+
+void GameMapPresenter::SetMusicVolumeFactor(float factor) {
+  if (Audio) Audio->SetMusicVolume(MusicVolume * factor);
+}
+
+void GameMapPresenter::LevelStarted() {
+  if (Audio && LevelMusic) Audio->PlayMusic(LevelMusic, 1, 0);
+  if (!Screen) return;
+  Curtain = new LevelCurtain();
+  Curtain->White = TheResources.ImgWhite;
+  Screen->AddChild(Curtain);
+}
+
+void GameMapPresenter::StartDelayEnded() {
+  if (Curtain) Curtain->IsBlocking = false;
+}
+
+void GameMapPresenter::ShowVictory() {
+  if (OnVictory) OnVictory();
+}
+
+}  // namespace Corvanta

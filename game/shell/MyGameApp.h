@@ -1,0 +1,168 @@
+#pragma once
+// MyGameApp: the game's application. It reads the product settings, loads
+// the text table, the resources and the rules files on the loading thread
+// behind the loading screen, keeps the player profiles and the records, and
+// runs the level flow: start a career or sandbox level, leave it (saved),
+// continue an interrupted sandbox game, restart, skip the tutorial, and
+// record a completed level with its rewards, rank and trophies.
+//
+// It runs with a window (SDL, OpenGL, SDL_mixer) or headless (the null
+// device, silent audio), so the whole flow is tested without a screen.
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "game/online/OnlineServices.h"
+#include "game/rules/LoadingThread.h"
+#include "game/shell/GameRecords.h"
+#include "game/shell/PlayerProfiles.h"
+#include "game/shell/ProductSettings.h"
+#include "game/shell/ShellOptions.h"
+#include "game/ui/MessageDialogListener.h"
+#include "tessel/audio/AudioBackend.h"
+#include "tessel/app/GameAppBase.h"
+
+namespace Corvanta {
+
+class CheatsManager;
+class GameMapPresenter;
+class HeadlessScriptHost;
+class LoadingScreen;
+class MainMenuScreen;
+class Map;
+class MessageDialog;
+
+// The answers that reach the application.
+enum AppDialog : int {
+  APPDIALOG_Message = 1,
+  APPDIALOG_QuitYes = 3,
+  APPDIALOG_QuitNo = 4,
+  APPDIALOG_Victory = 10,
+};
+
+class MyGameApp : public Tessel::GameAppBase, public MessageDialogListener {
+public:
+  MyGameApp(Tessel::AppPlatform* platform, const ShellOptions& options);
+  ~MyGameApp() override;
+
+  // ---- GameAppBase
+  void Initialize() override;
+  void Update(float dt) override;
+  void Uninitialize() override;
+  void Quit() override;
+  void SetWindowed(bool windowed) override;
+  void OnDeactivate() override;
+  void RunFrame() override;
+
+  // ---- the level flow
+  void StartCareerLevel(int level);
+  void StartSandboxLevel(int level);
+  // Continues the interrupted sandbox game, or starts the current sandbox map.
+  void ContinueCareerLevel();
+  void RestartLevel();
+  // Leaves the level unfinished: thumbnail, saved game, profiles, records.
+  void ExitLevel();
+  void CloseLevel();
+  // The level's goals are met and the player finishes it.
+  void CompleteLevel();
+  void SkipTutorial();
+  void SaveLevelThumbnail();
+
+  // ---- screens
+  void ShowMainMenu(bool shown);
+  void ShowMessage(const Tessel::WideString& text);
+
+  // ---- volumes 0..100
+  void SetSoundVolume(int volume);
+  void SetMusicVolume(int volume);
+
+  // ---- profiles and records
+  void LoadPlayerProfiles();
+  void SavePlayerProfiles();
+  void LoadGameRecords();
+  void SaveGameRecords();
+  PlayerProfile* GetCurrentProfile() const { return Profiles.Current; }
+  // The current profile, made when there is none ("-nomenu" on a first run).
+  PlayerProfile& EnsureProfile();
+
+  // ---- MessageDialogListener
+  void OnDialogAnswer(int dialogIdentifier, int answer) override;
+
+  bool IsLoadingFinished() const { return Loading.IsFinished(); }
+  bool IsLoadingHandled() const { return LoadingHandled; }
+  bool IsQuitDialogShown() const;
+  // The path of the level's thumbnail (the profile's folder).
+  Tessel::String GetThumbnailPath() const;
+  Tessel::String GetProfileFolder() const;
+
+  // Where the content lies ("./data/" beside the executable).
+  Tessel::String DataFolder{"./data/"};
+  ProductSettings Settings;
+  GameCommandLine CommandLine;
+  ShellOptions Options;
+  // Makes the sound output at start-up; silence without one.
+  std::function<std::shared_ptr<Tessel::AudioBackend>()> AudioBackendFactory;
+  // The online services' platform (network, browser); none: they stay off.
+  std::function<std::unique_ptr<OnlineServices>(const OnlineSettings&)> OnlineServicesFactory;
+
+  Map* TheMap = nullptr;
+  bool IsPlayingCareer = false;
+  bool CheatsEnabled = false;
+  PlayerProfiles Profiles;
+  GameRecords Records;
+  int SoundVolume = 100, MusicVolume = 100;
+  float MasterVolume = 1;
+  bool NewTopResult = false;
+  bool SandboxUnlocked = false;
+  // The level asked for with "-map": its sandbox index, or -1.
+  int CommandLineMapIndex = -1;
+  uint32_t SessionStartTime = 0;
+  // A trophy was won while the level ran (its dialog showed in the level).
+  bool TrophyAwardedInLevel = false;
+  // What the last finished level brought, for the screens after it.
+  bool CareerFinished = false;
+  int LastGift = 2;  // GIFT_None
+  // Trophies won and not yet presented, first first: one at a time.
+  Tessel::Array<int> TrophyQueue;
+  int FramesRun = 0;
+
+  LoadingScreen* TheLoadingScreen = nullptr;
+  MainMenuScreen* TheMainMenuScreen = nullptr;
+  std::unique_ptr<OnlineServices> Online;
+  std::unique_ptr<CheatsManager> Cheats;
+
+private:
+  void StartLoadingThread();
+  void LoadContent();
+  void OnLoadingHandled();
+  void OnLoadingScreenFinished();
+  void UpdateCursor();
+  int ChooseCursorKind() const;
+  // Creates, fills and starts the level's map from its file.
+  void OpenLevel(const Tessel::String& levelName, bool career, int vans);
+  void SetUpMap(Map& map);
+  void AfterLevelClosed();
+  void OnVictory();
+  void CaptureLastFrame();
+  void WriteStats(const char* exitReason);
+  void ApplyProfileSettings();
+
+  LoadingThread Loading;
+  std::atomic<bool> TextTableLoaded{false};
+  bool Initialized = false;
+  bool LoadingHandled = false;
+  int CursorKind = -1;
+  std::unique_ptr<MessageDialog> MessageBox;
+  std::unique_ptr<MessageDialog> QuitDialog;
+  std::unique_ptr<MessageDialog> VictoryDialog;
+  std::unique_ptr<GameMapPresenter> Presenter;
+  std::unique_ptr<HeadlessScriptHost> ScriptHostForMap;
+  bool MessagePaused = false;
+  bool QuitPaused = false;
+};
+
+// The process's game application (null outside its lifetime).
+extern MyGameApp* TheGame;
+
+}  // namespace Corvanta

@@ -1,0 +1,381 @@
+// The level flow of the game application: starting, leaving, continuing,
+// restarting and completing career and sandbox levels, and what a finished
+// level brings (records, reward points, rank, trophies, gifts).
+
+#include "game/online/LevelStatistics.h"
+#include "game/rules/Balance.h"
+#include "game/rules/LevelFile.h"
+#include "game/rules/LevelProgression.h"
+#include "game/rules/PropCatalogue.h"
+#include "game/script/HeadlessScriptHost.h"
+#include "game/script/LevelStart.h"
+#include "game/shell/CareerRules.h"
+#include "game/shell/CheatsManager.h"
+#include "game/shell/GameMapPresenter.h"
+#include "game/shell/MyGameApp.h"
+#include "game/shell/Resources.h"
+#include "game/shell/UserFiles.h"
+#include "game/town/Map.h"
+#include "game/town/SavedGameFile.h"
+#include "game/ui/ControlResources.h"
+#include "game/ui/MessageDialog.h"
+#include "tessel/Log.h"
+#include "tessel/audio/AudioInterface.h"
+#include "tessel/graphics/Canvas.h"
+#include "tessel/graphics/GraphicsDevice.h"
+#include "tessel/resources/ImageFile.h"
+#include "tessel/text/LocalizedText.h"
+#include "tessel/widgets/WidgetManager.h"
+
+using namespace Tessel;
+
+namespace Corvanta {
+
+namespace {
+
+constexpr int ThumbnailWidth = 256, ThumbnailHeight = 192;
+constexpr int ThumbnailQuality = 85;
+
+const LevelProgressionRecord& CareerRecord(int level) { return LevelProgression::Current().Career[level]; }
+const LevelProgressionRecord& SandboxRecord(int level) { return LevelProgression::Current().Sandbox[level]; }
+
+}  // namespace
+
+// ---- starting
+
+void MyGameApp::StartCareerLevel(int level) {
+  try {
+    TESSEL_ASSERT(Profiles.Current != NULL);
+    TESSEL_ASSERT(TheWidgetManager != NULL);
+    TESSEL_ASSERT(TheMainMenuScreen != NULL);
+    TESSEL_ASSERT(TheMap == NULL);
+    PlayerProfile& profile = *Profiles.Current;
+    if (level < 0) level = profile.Career.CurrentLevel;
+    const LevelProgression& levels = LevelProgression::Current();
+    if (level < 0 || level >= levels.Career.GetSize()) throw ArgumentException("Level number out of range.");
+    profile.Career.CurrentLevel = level;
+    ShowMainMenu(false);
+    IsPlayingCareer = true;
+    profile.Career.IsInterrupted = false;
+    const LevelProgressionRecord& record = CareerRecord(level);
+    OpenLevel(record.Name, true, record.Vans);
+  }
+  TESSEL_TRACE("MyGameApp::StartCareerLevel")
+}
+
+void MyGameApp::StartSandboxLevel(int level) {
+  try {
+    TESSEL_ASSERT(Profiles.Current != NULL);
+    TESSEL_ASSERT(TheWidgetManager != NULL);
+    TESSEL_ASSERT(TheMainMenuScreen != NULL);
+    TESSEL_ASSERT(TheMap == NULL);
+    PlayerProfile& profile = *Profiles.Current;
+    if (level < 0) level = profile.Sandbox.CurrentLevel;
+    const LevelProgression& levels = LevelProgression::Current();
+    if (level < 0 || level >= levels.Sandbox.GetSize()) throw ArgumentException("Level number out of range.");
+    profile.Sandbox.CurrentLevel = level;
+    ShowMainMenu(false);
+    IsPlayingCareer = false;
+    profile.Sandbox.IsInterrupted = false;
+    const LevelProgressionRecord& record = SandboxRecord(level);
+    OpenLevel(record.Name, false, record.Vans);
+  }
+  TESSEL_TRACE("MyGameApp::StartSandboxLevel")
+}
+
+void MyGameApp::SetUpMap(Map& map) {
+  map.TheApp = this;
+  map.Resources = TheResourceManager;
+  map.Art = &Resources.Town;
+  map.ViewSize = Vector2{static_cast<float>(Width), static_cast<float>(Height)};
+  Presenter = std::make_unique<GameMapPresenter>(TheAudio, Resources);
+  Presenter->Screen = TheWidgetManager;
+  Presenter->MusicVolume = static_cast<float>(MusicVolume) / 100;
+  Presenter->OnVictory = [this] { OnVictory(); };
+  map.Presenter = Presenter.get();
+  ScriptHostForMap = std::make_unique<HeadlessScriptHost>(map);
+  if (Profiles.Current) ScriptHostForMap->Assistant = Profiles.Current->Assistant > 0 ? Profiles.Current->Assistant : 1;
+  map.TheScriptHost = ScriptHostForMap.get();
+  if (CheatsEnabled) Cheats = std::make_unique<CheatsManager>(&map, this);
+  MapStartSettings& start = map.StartSettings;
+  start.IsPlayingCareer = IsPlayingCareer;
+  if (PlayerProfile* profile = Profiles.Current) {
+    start.OfficeUpgrades = IsPlayingCareer ? profile->OfficeUpgradesBought : 0;
+    start.CareerLevel = IsPlayingCareer ? profile->Career.CurrentLevel : -1;
+    start.FurthestCareerLevel = profile->Career.NumLevelsCompleted;
+  }
+}
+
+void MyGameApp::OpenLevel(const String& levelName, bool career, int vans) {
+  if (TheGraphicsDevice) TheGraphicsDevice->ReleaseTextures();
+  if (TheAudio) TheAudio->PlayMusic(nullptr, 0, 0);
+  auto map = std::make_unique<Map>();
+  SetUpMap(*map);
+  map->LevelName = levelName;
+  // Career levels are written with slashes, sandbox maps with back-slashes:
+  // the content paths read either.
+  String path = DataFolder + (career ? "levels/" : "levels\\") + levelName + ".xml";
+  LevelFile level = LevelFile::Load(path, PropCatalogue::Current(), LocalizedText::Instance());
+  int levelIndex = career ? Profiles.Current->Career.CurrentLevel : Profiles.Current->Sandbox.CurrentLevel;
+  Presenter->LevelMusic = Resources.LevelMusic[levelIndex % 5];
+  TheMap = map.release();
+  TheWidgetManager->AddChild(TheMap);
+  try {
+    StartLevel(*TheMap, level, level.GetStartingVans(career ? CareerRecord(levelIndex) : SandboxRecord(levelIndex)));
+  } catch (...) {
+    CloseLevel();
+    throw;
+  }
+  TheMap->LevelName = levelName;
+  TheWidgetManager->SetFocus(TheMap);
+}
+
+void MyGameApp::ContinueCareerLevel() {
+  try {
+    TESSEL_ASSERT(Profiles.Current != NULL);
+    TESSEL_ASSERT(TheWidgetManager != NULL);
+    PlayerProfile& profile = *Profiles.Current;
+    IsPlayingCareer = false;
+    if (profile.Sandbox.IsInterrupted && TheMap == nullptr) {
+      ShowMainMenu(false);
+      auto map = std::make_unique<Map>();
+      SetUpMap(*map);
+      try {
+        ReadSavedGameFile(*map, GetProfileFolder() + "/sandbox.sav");
+        Presenter->LevelMusic = Resources.LevelMusic[profile.Sandbox.CurrentLevel % 5];
+        TheMap = map.release();
+        TheWidgetManager->AddChild(TheMap);
+        TheWidgetManager->SetFocus(TheMap);
+        return;
+      } catch (const Exception& e) {
+        // A save that cannot be read costs the game, never the start.
+        PrintLog("error: the sandbox save cannot be continued: %s\n", e.Message);
+        Presenter.reset();
+        ScriptHostForMap.reset();
+        Cheats.reset();
+      }
+    }
+    StartSandboxLevel(-1);
+  }
+  TESSEL_TRACE("MyGameApp::ContinueCareerLevel")
+}
+
+void MyGameApp::RestartLevel() {
+  TESSEL_ASSERT(TheMap != NULL);
+  CloseLevel();
+  if (IsPlayingCareer)
+    StartCareerLevel(-1);
+  else
+    StartSandboxLevel(-1);
+}
+
+// ---- leaving
+
+void MyGameApp::CloseLevel() {
+  TESSEL_ASSERT(TheMap != NULL);
+  if (TheGraphicsDevice) TheGraphicsDevice->ReleaseTextures();
+  if (TheAudio) TheAudio->PlayMusic(nullptr, 0, 0);
+  if (VictoryDialog && VictoryDialog->GetParent()) VictoryDialog->GetParent()->RemoveChild(VictoryDialog.get());
+  TheWidgetManager->RemoveChild(TheMap);
+  // The scripts go with the map, before the host they listen to.
+  delete TheMap;
+  TheMap = nullptr;
+  ScriptHostForMap.reset();
+  Presenter.reset();
+  Cheats.reset();
+  if (TheAudio && Resources.MenuMusic) TheAudio->PlayMusic(Resources.MenuMusic, 1, 0);
+}
+
+void MyGameApp::ExitLevel() {
+  TESSEL_ASSERT(TheMap != NULL);
+  SaveLevelThumbnail();
+  if (PlayerProfile* profile = Profiles.Current) {
+    String folder = GetProfileFolder();
+    MakeFolders(folder);
+    if (IsPlayingCareer) {
+      profile->Career.IsInterrupted = true;
+      WriteSavedGameFile(*TheMap, folder + "/career.sav");
+    } else {
+      profile->Sandbox.IsInterrupted = true;
+      WriteSavedGameFile(*TheMap, folder + "/sandbox.sav");
+    }
+  }
+  SavePlayerProfiles();
+  SaveGameRecords();
+  CloseLevel();
+}
+
+String MyGameApp::GetThumbnailPath() const {
+  if (!Profiles.Current) return String();
+  const LevelProgression& levels = LevelProgression::Current();
+  const PlayerProfile& profile = *Profiles.Current;
+  int level = IsPlayingCareer ? profile.Career.CurrentLevel : profile.Sandbox.CurrentLevel;
+  const Array<LevelProgressionRecord>& list = IsPlayingCareer ? levels.Career : levels.Sandbox;
+  if (level < 0 || level >= list.GetSize()) return String();
+  return GetProfileFolder() + "/" + list[level].Name + ".jpg";
+}
+
+// A picture of the town as it stands, for the level's cloud on the maps. A
+// thumbnail that cannot be made never stands in the way of the level's end.
+void MyGameApp::SaveLevelThumbnail() {
+  if (!TheGraphicsDevice || !TheMap) return;
+  String path = GetThumbnailPath();
+  if (path.IsEmpty()) return;
+  try {
+    TheGraphicsDevice->BeginFrame();
+    Canvas canvas(TheGraphicsDevice);
+    canvas.Reset();
+    Vector2 position = TheMap->GetScreenPosition();
+    canvas.Translate(position.X, position.Y);
+    TheMap->Draw(canvas);
+    canvas.Finish();
+    ImageData image;
+    TheGraphicsDevice->CaptureScreen(image, ScreenRect{0, 0, Width, Height}, ThumbnailWidth, ThumbnailHeight);
+    TheGraphicsDevice->EndFrame();
+    if (image.Width <= 0 || image.Height <= 0) return;
+    MakeFolders(GetProfileFolder());
+    if (!WriteJpegFile(path, image, ThumbnailQuality)) PrintLog("error: the thumbnail '%s' was not written\n", path);
+  } catch (const Exception& e) {
+    PrintLog("error: the thumbnail '%s' was not made: %s\n", path, e.Message);
+  }
+}
+
+void MyGameApp::WriteStats(const char* exitReason) {
+  if (!Online || !TheMap || !Profiles.Current) return;
+  LevelStatistics statistics;
+  statistics.Name = TheMap->LevelName;
+  statistics.IsOvertime = TheMap->IsPlayingOvertime;
+  statistics.BankAccount = TheMap->BankAccount;
+  statistics.Income = TheMap->TotalIncome;
+  statistics.Population = TheMap->Population;
+  statistics.Appearance = TheMap->Appearance;
+  statistics.PropertyValue = TheMap->GetCompanyValue();
+  statistics.Days = TheMap->Day;
+  statistics.StartTime = TheMap->StartTick;
+  Online->WriteStatsLevel(exitReason, Profiles.Current, &statistics);
+}
+
+// ---- the victory and the level's end
+
+void MyGameApp::OnVictory() {
+  if (!VictoryDialog) {
+    VictoryDialog = std::make_unique<MessageDialog>(APPDIALOG_Victory, this, WideString(), WideString(),
+                                                    DIALOGBUTTONS_YesNo);
+    VictoryDialog->IsOwnedByParent = false;
+  }
+  LocalizedText& texts = LocalizedText::Instance();
+  VictoryDialog->SetCaption(texts.GetText(String("EndLevel.Caption")));
+  VictoryDialog->SetText(texts.GetText(String("EndLevel.AssistantSpeech1")));
+  Font* font = TheControlResources.DialogButtonFont;
+  VictoryDialog->GetButton(0).SetCaption(texts.GetText(String("EndLevel.EndLevel")), font);
+  VictoryDialog->GetButton(1).SetCaption(texts.GetText(String("EndLevel.PlayOvertime")), font);
+  if (VictoryDialog->IsShown()) return;
+  VictoryDialog->Show(*TheWidgetManager);
+}
+
+void MyGameApp::CompleteLevel() {
+  TESSEL_ASSERT(Profiles.Current != NULL);
+  TESSEL_ASSERT(TheMap != NULL);
+  PlayerProfile& profile = *Profiles.Current;
+  const Balance& balance = Balance::Current();
+  const LevelProgression& levels = LevelProgression::Current();
+  LevelLists lists = LevelLists::From(levels);
+  int rankBefore = GetRankIndex(profile.GetCompanyValue(), balance.CompanyValueRankLevels);
+  SaveLevelThumbnail();
+  WriteStats("VICTORY");
+
+  LevelResult result;
+  result.Days = TheMap->Day;
+  result.Population = TheMap->Population;
+  result.PropertyValue = TheMap->GetCompanyValue();
+  result.IsExpertResult = TheMap->Day <= TheMap->ExpertDays;
+  result.LevelName = TheMap->LevelName;
+  bool careerFinished = false;
+  if (IsPlayingCareer) {
+    int level = profile.Career.CurrentLevel;
+    profile.SetCareerResult(level, result, lists);
+    PayLevelReward(profile, levels.Career[level], level, result.IsExpertResult);
+    NewTopResult = Records.RecordCareerLevel(level, result.Days, profile) || NewTopResult;
+    for (int trophy : AwardVictoryTrophies(profile, level, levels.Career.GetSize())) TrophyQueue.Add(trophy);
+    profile.Career.IsInterrupted = false;
+    profile.Career.CurrentLevel = level + 1;
+    if (profile.Career.CurrentLevel > profile.Career.NumLevelsCompleted) {
+      int before = profile.Career.NumLevelsCompleted;
+      profile.Career.NumLevelsCompleted = profile.Career.CurrentLevel;
+      if (before < 3 && profile.Career.NumLevelsCompleted >= 3) SandboxUnlocked = true;
+      LastGift = AwardGift(profile, profile.Career.NumLevelsCompleted, levels);
+    }
+    if (profile.Career.CurrentLevel >= levels.Career.GetSize()) {
+      careerFinished = true;
+      profile.Career.CurrentLevel = 0;
+    }
+  } else {
+    int level = profile.Sandbox.CurrentLevel;
+    profile.SetSandboxResult(level, result, lists);
+    NewTopResult = Records.RecordSandboxLevel(level, result.Days, TheMap->WinBankAccount, profile) || NewTopResult;
+    profile.Sandbox.IsInterrupted = false;
+    profile.Sandbox.CurrentLevel = level + 1;
+    if (profile.Sandbox.CurrentLevel > profile.Sandbox.NumLevelsCompleted)
+      profile.Sandbox.NumLevelsCompleted = profile.Sandbox.CurrentLevel;
+    profile.Sandbox.CurrentLevel = std::min(profile.Sandbox.CurrentLevel, levels.Sandbox.GetSize() - 1);
+  }
+  int rankAfter = GetRankIndex(profile.GetCompanyValue(), balance.CompanyValueRankLevels);
+  int rankTrophy = AwardRankTrophy(profile, rankBefore, rankAfter);
+  if (rankTrophy != TROPHY_Unknown) {
+    TESSEL_ASSERT(rankTrophy <= TROPHY_MaxRankTrophy);
+    TrophyQueue.Add(rankTrophy);
+  }
+  SavePlayerProfiles();
+  SaveGameRecords();
+  CloseLevel();
+  CareerFinished = careerFinished;
+  AfterLevelClosed();
+}
+
+void MyGameApp::SkipTutorial() {
+  TESSEL_ASSERT(IsPlayingCareer);
+  TESSEL_ASSERT(Profiles.Current != NULL);
+  TESSEL_ASSERT(TheMap != NULL);
+  PlayerProfile& profile = *Profiles.Current;
+  const Balance& balance = Balance::Current();
+  const LevelProgression& levels = LevelProgression::Current();
+  WriteStats("SKIPTUTORIAL");
+  int rankBefore = GetRankIndex(profile.GetCompanyValue(), balance.CompanyValueRankLevels);
+  // Read from the level before it goes.
+  bool trophyInLevel = TrophyAwardedInLevel;
+  CloseLevel();
+  profile.Career.IsInterrupted = false;
+  profile.Career.CurrentLevel = std::min(3, std::max(0, levels.Career.GetSize() - 1));
+  if (profile.Career.NumLevelsCompleted < 3) {
+    profile.Career.NumLevelsCompleted = 3;
+    SandboxUnlocked = true;
+  }
+  LevelLists lists = LevelLists::From(levels);
+  for (int level = 0; level < 3 && level < levels.Career.GetSize(); ++level) {
+    if (profile.GetCareerResult(level)) continue;
+    LevelResult result;
+    result.Days = 1;
+    result.Population = 1;
+    result.PropertyValue = 1000;
+    result.LevelName = levels.Career[level].Name;
+    profile.SetCareerResult(level, result, lists);
+  }
+  PaySkipTutorialReward(profile);
+  int rankTrophy =
+      AwardRankTrophy(profile, rankBefore, GetRankIndex(profile.GetCompanyValue(), balance.CompanyValueRankLevels));
+  if (rankTrophy != TROPHY_Unknown) TrophyQueue.Add(rankTrophy);
+  SavePlayerProfiles();
+  SaveGameRecords();
+  TrophyAwardedInLevel = trophyInLevel;
+  LastGift = GIFT_None;
+  AfterLevelClosed();
+}
+
+// The next screen after a level: the career's end, the office, or the top
+// scores of the sandbox map; the menus stand in for the screens not built.
+void MyGameApp::AfterLevelClosed() {
+  TrophyAwardedInLevel = false;
+  ShowMainMenu(true);
+}
+
+}  // namespace Corvanta
