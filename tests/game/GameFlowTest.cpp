@@ -1,0 +1,231 @@
+// The game application's level flow, headless over the real content and
+// real profile, record and save files: start, leave, continue, restart,
+// complete, skip the tutorial; and what a fresh or hostile user folder does.
+
+#include <fstream>
+
+#include "game/GameAppFixture.h"
+#include "game/rules/LevelProgression.h"
+#include "game/shell/screens/MainMenuScreen.h"
+#include "game/town/Map.h"
+#include "game/town/MapGoal.h"
+#include "game/ui/MessageDialog.h"
+#include "support/CapturedLog.h"
+#include "tessel/text/LocalizedText.h"
+#include "tessel/widgets/WidgetManager.h"
+
+using namespace Corvanta;
+using namespace Testing;
+
+namespace {
+
+bool FileExists(const std::string& path) { return std::ifstream(path).good(); }
+
+class GameFlow : public GameAppTest {
+protected:
+  // Every goal met at once: the level is won on the next frames.
+  void WinLevel() {
+    ASSERT_NE(App->TheMap, nullptr);
+    for (MapGoal* goal : App->TheMap->Goals) goal->IsInactive = true;
+    App->TheMap->Goals[0]->IsInactive = false;
+    App->TheMap->Goals[0]->IsInvisible = true;  // met or not, an invisible goal is no obstacle
+    ASSERT_TRUE(FramesUntil([&] { return App->TheMap->IsWon; }, 5));
+  }
+};
+
+TEST_F(GameFlow, AFreshStartShowsTheMainMenuAndKeepsNoProfileYet) {
+  CapturedLog log;
+  Start();
+  EXPECT_NE(App->TheMainMenuScreen->GetParent(), nullptr);
+  EXPECT_EQ(App->TheMap, nullptr);
+  EXPECT_EQ(App->GetCurrentProfile(), nullptr);
+  EXPECT_NE(log.Text.find(" resources loaded.\n"), std::string::npos);
+  EXPECT_EQ(App->MinFrameTimeActive, 0.01f) << "the loading pace is given up";
+}
+
+TEST_F(GameFlow, NoMenuOnAFirstRunMakesAProfileAndPlaysTheFirstLevel) {
+  Start({"-nomenu"});
+  ASSERT_NE(App->GetCurrentProfile(), nullptr);
+  ASSERT_NE(App->TheMap, nullptr);
+  EXPECT_TRUE(App->IsPlayingCareer);
+  EXPECT_EQ(App->TheMap->LevelName, LevelProgression::Current().Career[0].Name);
+  EXPECT_FALSE(App->TheMap->Scripts.IsEmpty()) << "the level's scripts run";
+  EXPECT_TRUE(FileExists(UserFile("profiles.xml")));
+}
+
+TEST_F(GameFlow, LeavingSavesTheLevelAndItsThumbnail) {
+  Start({"-nomenu"});
+  Frames(200);
+  App->ExitLevel();
+  EXPECT_EQ(App->TheMap, nullptr);
+  EXPECT_TRUE(FileExists(ProfileFile("career.sav")));
+  EXPECT_TRUE(App->GetCurrentProfile()->Career.IsInterrupted);
+  EXPECT_TRUE(FileExists(UserFile("records.xml")));
+  // A career level left unfinished starts again from its file.
+  App->StartCareerLevel(-1);
+  ASSERT_NE(App->TheMap, nullptr);
+  EXPECT_FALSE(App->GetCurrentProfile()->Career.IsInterrupted);
+}
+
+TEST_F(GameFlow, ASandboxGameLeftIsContinuedFromItsSave) {
+  Start();
+  App->EnsureProfile();
+  App->StartSandboxLevel(0);
+  ASSERT_NE(App->TheMap, nullptr);
+  Frames(100);
+  App->TheMap->BankAccount = 123456;
+  App->ExitLevel();
+  EXPECT_TRUE(FileExists(ProfileFile("sandbox.sav")));
+  App->ContinueCareerLevel();
+  ASSERT_NE(App->TheMap, nullptr);
+  EXPECT_FALSE(App->IsPlayingCareer);
+  EXPECT_EQ(App->TheMap->BankAccount, 123456);
+  // A save that cannot be read starts the map afresh.
+  App->ExitLevel();
+  std::ofstream(ProfileFile("sandbox.sav"), std::ios::trunc) << "not a save";
+  CapturedLog log;
+  App->ContinueCareerLevel();
+  ASSERT_NE(App->TheMap, nullptr);
+  EXPECT_NE(App->TheMap->BankAccount, 123456);
+  EXPECT_NE(log.Text.find("cannot be continued"), std::string::npos) << log.Text;
+}
+
+TEST_F(GameFlow, RestartingStartsTheSameLevelAfresh) {
+  Start({"-nomenu"});
+  App->TheMap->BankAccount = 1;
+  App->RestartLevel();
+  ASSERT_NE(App->TheMap, nullptr);
+  EXPECT_TRUE(App->IsPlayingCareer);
+  EXPECT_GT(App->TheMap->BankAccount, 1);
+}
+
+TEST_F(GameFlow, ACompletedCareerLevelIsRecordedAndRewarded) {
+  Start({"-nomenu"});
+  PlayerProfile& profile = *App->GetCurrentProfile();
+  profile.CompanyName = u"Acme Homes";  // points are for a named company
+  int points = profile.RewardPoints;
+  WinLevel();
+  App->CompleteLevel();
+  EXPECT_EQ(App->TheMap, nullptr);
+  EXPECT_EQ(profile.Career.CurrentLevel, 1);
+  EXPECT_EQ(profile.Career.NumLevelsCompleted, 1);
+  ASSERT_NE(profile.GetCareerResult(0), nullptr);
+  EXPECT_GT(profile.RewardPoints, points);
+  EXPECT_NE(App->TheMainMenuScreen->GetParent(), nullptr);
+  // What was recorded is on disk.
+  App->LoadPlayerProfiles();
+  ASSERT_NE(App->GetCurrentProfile(), nullptr);
+  EXPECT_EQ(App->GetCurrentProfile()->Career.CurrentLevel, 1);
+}
+
+TEST_F(GameFlow, CompletingTheLastCareerLevelGoesBackToTheFirst) {
+  Start({"-nomenu"});
+  int last = LevelProgression::Current().Career.GetSize() - 1;
+  App->CloseLevel();
+  App->StartCareerLevel(last);
+  WinLevel();
+  App->CompleteLevel();
+  EXPECT_TRUE(App->CareerFinished);
+  EXPECT_EQ(App->GetCurrentProfile()->Career.CurrentLevel, 0);
+}
+
+TEST_F(GameFlow, SkippingTheTutorialGoesToTheFourthLevelAndKeepsHigherProgress) {
+  Start({"-nomenu"});
+  PlayerProfile& profile = *App->GetCurrentProfile();
+  profile.Career.NumLevelsCompleted = 5;
+  App->SkipTutorial();
+  EXPECT_EQ(App->TheMap, nullptr);
+  int levels = LevelProgression::Current().Career.GetSize();
+  EXPECT_EQ(profile.Career.CurrentLevel, std::min(3, levels - 1));
+  EXPECT_EQ(profile.Career.NumLevelsCompleted, 5);
+  EXPECT_NE(profile.GetCareerResult(0), nullptr);
+}
+
+TEST_F(GameFlow, LevelNumbersBeyondTheListsAreRefused) {
+  Start({"-nomenu"});
+  App->CloseLevel();
+  int levels = LevelProgression::Current().Career.GetSize();
+  try {
+    App->StartCareerLevel(levels);
+    ADD_FAILURE() << "no error";
+  } catch (const Tessel::ArgumentException& e) {
+    EXPECT_STREQ(e.Message.CStr(), "Level number out of range.");
+    EXPECT_NE(std::string(e.Trace.CStr()).find("MyGameApp::StartCareerLevel"), std::string::npos);
+  }
+  EXPECT_EQ(App->TheMap, nullptr);
+}
+
+// A profiles file from elsewhere may name levels the lists do not have.
+TEST_F(GameFlow, AHostileProfileIsBroughtWithinTheLevelLists) {
+  std::ofstream(UserFile("profiles.xml"))
+      << "<Profiles><Player name='Mallory' id='7' currentCareerLevel='9999' numCareerLevelsCompleted='9999' "
+         "currentSandboxLevel='777'/></Profiles>";
+  Start({"-nomenu"});
+  ASSERT_NE(App->TheMap, nullptr);
+  const PlayerProfile& profile = *App->GetCurrentProfile();
+  EXPECT_LT(profile.Career.CurrentLevel, LevelProgression::Current().Career.GetSize());
+  EXPECT_LT(profile.Sandbox.CurrentLevel, LevelProgression::Current().Sandbox.GetSize());
+}
+
+TEST_F(GameFlow, AMapNoListHoldsBecomesANewSandboxMap) {
+  Start({"-map", "Meadowbrook"});
+  int sandbox = LevelProgression::Current().Sandbox.GetSize();
+  ASSERT_NE(App->TheMap, nullptr);
+  EXPECT_FALSE(App->IsPlayingCareer);
+  EXPECT_EQ(App->CommandLineMapIndex, sandbox - 1);
+  EXPECT_EQ(LevelProgression::Current().Sandbox[sandbox - 1].Name, "Meadowbrook");
+  // Its result has a place in the records and the profile.
+  WinLevel();
+  App->CompleteLevel();
+  EXPECT_NE(App->GetCurrentProfile()->GetSandboxResult(sandbox - 1), nullptr);
+}
+
+// ---- quitting
+
+TEST_F(GameFlow, ClosingTheWindowWhileLoadingDoesNothing) {
+  Create();
+  App->Initialize();
+  App->Quit();
+  EXPECT_FALSE(App->IsQuitDialogShown());
+  EXPECT_FALSE(App->QuitRequested);
+}
+
+TEST_F(GameFlow, TheQuitQuestionResumesOrLeavesSavingTheLevel) {
+  Start({"-nomenu"});
+  App->Quit();
+  ASSERT_TRUE(App->IsQuitDialogShown());
+  EXPECT_TRUE(App->TheMap->IsGamePaused());
+  App->OnDialogAnswer(APPDIALOG_QuitYes, DIALOGANSWER_No);
+  EXPECT_FALSE(App->QuitRequested);
+  Frames(20);
+  EXPECT_FALSE(App->TheMap->IsGamePaused() && App->TheMap->Day > 99) << "the town runs again";
+  App->Quit();
+  App->OnDialogAnswer(APPDIALOG_QuitYes, DIALOGANSWER_Yes);
+  EXPECT_TRUE(App->QuitRequested);
+  EXPECT_EQ(App->ExitCode, 0);
+  EXPECT_EQ(App->TheMap, nullptr);
+  EXPECT_TRUE(FileExists(ProfileFile("career.sav")));
+}
+
+// ---- settings and display mode
+
+TEST_F(GameFlow, TheLanguageOfTheCommandLineWins) {
+  Start({"-lang", "german"});
+  EXPECT_EQ(App->Language, "german");
+  EXPECT_EQ(Tessel::ToUtf8(Tessel::LocalizedText::Instance().GetText(Tessel::String("Dialog.Yes"))), "Ja");
+}
+
+TEST_F(GameFlow, AWindowTheDesktopCannotHoldIsRefused) {
+  Platform.Desktop = Tessel::DisplayMode{32, 1024, 768};
+  Start({"-nomenu"});
+  App->SetWindowed(true);
+  EXPECT_FALSE(App->Windowed);
+  Platform.Desktop = Tessel::DisplayMode{32, 1600, 900};
+  App->SetWindowed(true);
+  EXPECT_TRUE(App->Windowed);
+  Platform.Desktop = Tessel::DisplayMode{8, 1600, 900};
+  App->SetWindowed(true);
+  EXPECT_FALSE(App->Windowed);
+}
+
+}  // namespace
