@@ -5,7 +5,8 @@
 // assertion among them) is a fault. A town it built is written again, and
 // the game must be able to read what it wrote. (The bytes may differ: a
 // town that starts applies its rules, a broken house beside a workshop
-// begins its repair.)
+// begins its repair.) The town runs for minutes of game time, so that what a
+// record sets in motion also comes to its end.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -60,7 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Map map;
     if (!Read(map, bytes)) return 0;
     saved = Write(map);
-    for (int frame = 0; frame < 5; ++frame) map.Update(0.25f);
+    // Five minutes of game time: jobs finish, pay days pass, offers come and
+    // go, houses break and checks drop.
+    for (int frame = 0; frame < 1200; ++frame) map.Update(0.25f);
     (void)Write(map);
   }
   Map again;

@@ -231,6 +231,9 @@ void Map::ReadSave(SaveReader& in) {
       BuildingKind kind = static_cast<BuildingKind>(kindNumber);
       BuildingSaveRecord record = ReadBuildingRecord(in);
       Require(record.Level >= 0 && record.Level <= GetNumUpgrades(kind), "a building's level");
+      // An upgrade job needs a level to reach: the game never saves one on a
+      // building at its top level or of a kind without upgrades.
+      Require(record.JobRequired != JOB_Upgrade || record.Level < GetNumUpgrades(kind), "a building's upgrade job");
       OfficeSaveRecord tail;
       if (kind == BDK_Office) {
         Require(!TheOffice, "a second office");

@@ -220,6 +220,20 @@ TEST_F(SavedGameTest, AnUpgradeInProgressStartsAgainAtTheOldLevelWithoutCharging
   EXPECT_GE(loaded->JobQueue.IndexOf(const_cast<Building*>(restored)), 0) << "the job waits for vans again";
 }
 
+// A job that could never finish would end the continued game with an
+// assertion when it did: such a file is damaged.
+TEST_F(SavedGameTest, AnUpgradeJobWithNoLevelToReachIsADamagedFile) {
+  BuildTown();
+  house->IsBroken = false;
+  house->SetLevel(GetNumUpgrades(house->Kind));
+  house->JobRequired = JOB_Upgrade;  // as no game writes it
+  EXPECT_NE(ReadError(SaveOf(*map)).find("a building's upgrade job"), std::string::npos);
+  house->JobRequired = JOB_None;
+  house->SetLevel(GetNumUpgrades(house->Kind) - 1);
+  house->StartJob(JOB_Upgrade, false);
+  EXPECT_EQ(ReadError(SaveOf(*map)), "");
+}
+
 TEST_F(SavedGameTest, AHouseAWorkshopIsRepairingIsStillRepairedWhenContinued) {
   BuildTown();
   house->IsBroken = false;
