@@ -120,6 +120,7 @@ foreach(track IN LISTS music_tracks)
 endforeach()
 
 include(${CMAKE_CURRENT_LIST_DIR}/TownArt.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/MenuArt.cmake)
 
 add_custom_target(corvanta_data ALL DEPENDS ${data_outputs})
 set(CORVANTA_DATA_MANIFEST ${CMAKE_BINARY_DIR}/data-generation.txt CACHE INTERNAL "The generator runs")

@@ -1,0 +1,22 @@
+#include "menuart/Pictures.h"
+
+namespace MenuArt {
+
+const Recipes& AllPictures() {
+  static const Recipes pictures = [] {
+    Recipes all;
+    AddMainMenuPictures(all);
+    AddTopScoresPictures(all);
+    AddProfilesPictures(all);
+    AddGlobalMapPictures(all);
+    AddTrophyButtonPictures(all);
+    AddSandboxPictures(all);
+    AddChooseAssistantPictures(all);
+    AddEscapeScreenPictures(all);
+    AddLevelEndPictures(all);
+    return all;
+  }();
+  return pictures;
+}
+
+}  // namespace MenuArt
