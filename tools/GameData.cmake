@@ -74,7 +74,8 @@ set(interface_pictures
   images/interface/TextBox
   images/interface/TextBoxCursor
   images/interface/CheckBox_normal
-  images/interface/CheckBox_checked)
+  images/interface/CheckBox_checked
+  icons/corvanta)
 foreach(picture IN LISTS interface_pictures)
   add_custom_command(
     OUTPUT ${data_dir}/${picture}.png
@@ -121,6 +122,8 @@ endforeach()
 
 include(${CMAKE_CURRENT_LIST_DIR}/TownArt.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/MenuArt.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/HudArt.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/PortraitArt.cmake)
 
 add_custom_target(corvanta_data ALL DEPENDS ${data_outputs})
 set(CORVANTA_DATA_MANIFEST ${CMAKE_BINARY_DIR}/data-generation.txt CACHE INTERNAL "The generator runs")

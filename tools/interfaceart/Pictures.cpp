@@ -18,6 +18,7 @@ const std::vector<PictureRecipe>& AllPictures() {
       {"images/interface/TextBoxCursor", DrawTextBoxCursor},
       {"images/interface/CheckBox_normal", DrawCheckBoxNormal},
       {"images/interface/CheckBox_checked", DrawCheckBoxChecked},
+      {"icons/corvanta", DrawIcon},
   };
   return pictures;
 }

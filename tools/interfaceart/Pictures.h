@@ -32,5 +32,7 @@ Tools::Image DrawTextBoxCursor();
 Tools::Image DrawCheckBoxNormal();
 Tools::Image DrawCheckBoxChecked();
 Tools::Image DrawCursors();
+// The game's icon (the desktop's launcher and the window).
+Tools::Image DrawIcon();
 
 }  // namespace InterfaceArt
