@@ -18,10 +18,9 @@ using namespace Corvanta;
 namespace {
 
 const std::set<std::string> PendingGroups = {
-    "COMPANY_SCREEN",         "MAIN_MENU_SCREEN", "GLOBAL_MAP_SCREEN", "SANDBOX_SCREEN",
-    "CHOOSEASSISTANT_SCREEN", "CHARACTERS",       "HUD",               "LEVEL_END",
-    "TROPHY_DIALOG",          "ESCAPE_SCREEN",    "INFO_WINDOW",       "INGAME",
-    "TUTORIAL",
+    "COMPANY_SCREEN",
+    "TROPHY_DIALOG",
+    "INGAME",
 };
 
 class FileCheck : public CatalogueVisitor {
