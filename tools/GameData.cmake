@@ -122,6 +122,7 @@ endforeach()
 
 include(${CMAKE_CURRENT_LIST_DIR}/TownArt.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/MenuArt.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/CompanyArt.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/HudArt.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/PortraitArt.cmake)
 

@@ -18,8 +18,6 @@ using namespace Corvanta;
 namespace {
 
 const std::set<std::string> PendingGroups = {
-    "COMPANY_SCREEN",
-    "TROPHY_DIALOG",
     "INGAME",
 };
 
