@@ -1,6 +1,7 @@
 #include "game/shell/GameMapPresenter.h"
 
 #include "game/shell/Resources.h"
+#include "game/ui/hud/Hud.h"
 #include "tessel/audio/AudioInterface.h"
 #include "tessel/graphics/Canvas.h"
 #include "tessel/resources/AudioResources.h"
@@ -85,7 +86,16 @@ void GameMapPresenter::StartDelayEnded() {
 }
 
 void GameMapPresenter::ShowVictory() {
+  if (TheHud) TheHud->ShowVictory();
   if (OnVictory) OnVictory();
+}
+
+void GameMapPresenter::MoneyTransferred(int amount) {
+  if (TheHud) TheHud->MoneyTransferred(amount);
+}
+
+void GameMapPresenter::MenuChanged(Building* building) {
+  if (TheHud) TheHud->MenuChanged(building);
 }
 
 }  // namespace Corvanta

@@ -23,6 +23,7 @@ class WidgetManager;
 
 namespace Corvanta {
 
+class Hud;
 struct GameResources;
 
 // A black layer over the level that fades out, taking the mouse while the
@@ -55,6 +56,11 @@ public:
   void LevelStarted() override;
   void StartDelayEnded() override;
   void ShowVictory() override;
+  void MoneyTransferred(int amount) override;
+  void MenuChanged(Building* building) override;
+
+  // The level's HUD, which shows what belongs to the interface.
+  Hud* TheHud = nullptr;
 
   // The curtain is laid over this widget (the map's parent, the screen).
   Tessel::WidgetContainer* Screen = nullptr;

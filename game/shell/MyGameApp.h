@@ -28,6 +28,7 @@ namespace Corvanta {
 class CheatsManager;
 class GameMapPresenter;
 class HeadlessScriptHost;
+class Hud;
 class LoadingScreen;
 class MainMenuScreen;
 class Map;
@@ -107,6 +108,8 @@ public:
   std::function<std::unique_ptr<OnlineServices>(const OnlineSettings&)> OnlineServicesFactory;
 
   Map* TheMap = nullptr;
+  // The running level's interface, made and deleted with it.
+  Hud* TheHud = nullptr;
   bool IsPlayingCareer = false;
   bool CheatsEnabled = false;
   PlayerProfiles Profiles;
@@ -142,6 +145,10 @@ private:
   // Creates, fills and starts the level's map from its file.
   void OpenLevel(const Tessel::String& levelName, bool career, int vans);
   void SetUpMap(Map& map);
+  // The HUD over the running level (the map is in the widget manager).
+  void AddHud();
+  // The HUD's menu button and the Escape key.
+  void OnMenuButton();
   void AfterLevelClosed();
   void OnVictory();
   void CaptureLastFrame();

@@ -19,6 +19,7 @@
 #include "game/town/SavedGameFile.h"
 #include "game/ui/ControlResources.h"
 #include "game/ui/MessageDialog.h"
+#include "game/ui/hud/Hud.h"
 #include "tessel/Log.h"
 #include "tessel/audio/AudioInterface.h"
 #include "tessel/graphics/Canvas.h"
@@ -93,9 +94,6 @@ void MyGameApp::SetUpMap(Map& map) {
   Presenter->MusicVolume = static_cast<float>(MusicVolume) / 100;
   Presenter->OnVictory = [this] { OnVictory(); };
   map.Presenter = Presenter.get();
-  ScriptHostForMap = std::make_unique<HeadlessScriptHost>(map);
-  if (Profiles.Current) ScriptHostForMap->Assistant = Profiles.Current->Assistant > 0 ? Profiles.Current->Assistant : 1;
-  map.TheScriptHost = ScriptHostForMap.get();
   if (CheatsEnabled) Cheats = std::make_unique<CheatsManager>(&map, this);
   MapStartSettings& start = map.StartSettings;
   start.IsPlayingCareer = IsPlayingCareer;
@@ -120,6 +118,7 @@ void MyGameApp::OpenLevel(const String& levelName, bool career, int vans) {
   Presenter->LevelMusic = Resources.LevelMusic[levelIndex % 5];
   TheMap = map.release();
   TheWidgetManager->AddChild(TheMap);
+  AddHud();
   try {
     StartLevel(*TheMap, level, level.GetStartingVans(career ? CareerRecord(levelIndex) : SandboxRecord(levelIndex)));
   } catch (...) {
@@ -145,6 +144,7 @@ void MyGameApp::ContinueCareerLevel() {
         Presenter->LevelMusic = Resources.LevelMusic[profile.Sandbox.CurrentLevel % 5];
         TheMap = map.release();
         TheWidgetManager->AddChild(TheMap);
+        AddHud();
         TheWidgetManager->SetFocus(TheMap);
         return;
       } catch (const Exception& e) {
@@ -169,6 +169,26 @@ void MyGameApp::RestartLevel() {
     StartSandboxLevel(-1);
 }
 
+void MyGameApp::AddHud() {
+  HudHooks hooks;
+  hooks.IsPlayingCareer = IsPlayingCareer;
+  int careerLevel = Profiles.Current ? Profiles.Current->Career.CurrentLevel : 0;
+  hooks.IsUnlocked = [careerLevel](const char* name) {
+    return LevelProgression::Current().IsUnlocked(String(name), careerLevel);
+  };
+  hooks.ToggleEscapeScreen = [this] { OnMenuButton(); };
+  hooks.CompleteLevel = [this] { CompleteLevel(); };
+  hooks.SkipTutorial = [this] { SkipTutorial(); };
+  TheHud = new Hud(TheMap, hooks);
+  if (Profiles.Current) TheHud->Assistant = Profiles.Current->Assistant > 0 ? Profiles.Current->Assistant : 1;
+  // The HUD speaks for the scripts.
+  TheMap->TheScriptHost = TheHud;
+  Presenter->TheHud = TheHud;
+  TheWidgetManager->AddChild(TheHud);
+}
+
+void MyGameApp::OnMenuButton() { Quit(); }
+
 // ---- leaving
 
 void MyGameApp::CloseLevel() {
@@ -176,6 +196,14 @@ void MyGameApp::CloseLevel() {
   if (TheGraphicsDevice) TheGraphicsDevice->ReleaseTextures();
   if (TheAudio) TheAudio->PlayMusic(nullptr, 0, 0);
   if (VictoryDialog && VictoryDialog->GetParent()) VictoryDialog->GetParent()->RemoveChild(VictoryDialog.get());
+  // The HUD listens to the map: it goes first.
+  if (TheHud) {
+    TheWidgetManager->RemoveChild(TheHud);
+    delete TheHud;
+    TheHud = nullptr;
+    if (Presenter) Presenter->TheHud = nullptr;
+  }
+  TheWidgetManager->SetInputFilter(false, true, true, true, 0);
   TheWidgetManager->RemoveChild(TheMap);
   // The scripts go with the map, before the host they listen to.
   delete TheMap;

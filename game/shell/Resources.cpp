@@ -6,7 +6,6 @@
 
 #include "game/rules/BuildingKind.h"
 #include "game/shell/ResourceCatalogue.h"
-#include "game/ui/ControlResources.h"
 #include "tessel/Format.h"
 #include "tessel/resources/AudioResources.h"
 #include "tessel/resources/Bitmap.h"
@@ -196,28 +195,6 @@ void FillTownArt(const GameResources& r, TownArt& art) {
   art.SpeedUpIcon = r.Image("images/IconAcceleration");
   art.OfficeVanIcon = r.Image("images/hud/InfoVan");
   art.OfficeSpeedUpIndicator = r.Image("images/buildings/IconSpeed");
-}
-
-void FillControlResources(const GameResources& r, ControlResources& c) {
-  c.Click = r.Sound("sounds/click.ogg");
-  c.ClickDisabled = r.Sound("sounds/clickDisabled.ogg");
-  c.MouseEnter = r.Sound("sounds/mouseEnter.ogg");
-  c.DialogPopup = r.Sound("sounds/dialogPopup.ogg");
-  c.SliderBar = r.Image("images/interface/SliderBar");
-  c.SliderPinActive = r.Image("images/interface/SliderPin_active");
-  c.SliderPinInactive = r.Image("images/interface/SliderPin_inactive");
-  c.CheckBoxNormal = r.Image("images/interface/CheckBox_normal");
-  c.CheckBoxChecked = r.Image("images/interface/CheckBox_checked");
-  c.DialogBackground = r.Image("images/interface/DialogSmall");
-  const char* states[4] = {"_normal", "_pressed", "_grey", "_over"};
-  for (int i = 0; i < 4; ++i) c.DialogButton[i] = r.Image(String("images/interface/DialogButtonSmall") + states[i]);
-  c.Lock = r.Image("images/hud/Lock");
-  c.ToolTipFrame = r.Image("images/hud/ToolTipBorder");
-  c.DialogCaptionFont = r.FontBold13;
-  c.DialogTextFont = r.FontDefault;
-  c.DialogButtonFont = r.FontDefault;
-  c.ToolTipTitleFont = r.FontSmallBold;
-  c.ToolTipTextFont = r.FontSmallest;
 }
 
 void ResetResources(GameResources& r) { r = GameResources(); }

@@ -25,8 +25,6 @@ class Sound;
 
 namespace Corvanta {
 
-struct ControlResources;
-
 struct GameResources {
   Tessel::Font* FontDefault = nullptr;       // "fonts/TrebuchetMSBold10"
   Tessel::Font* FontSmallest = nullptr;      // "fonts/VerdanaBold7"
@@ -77,9 +75,8 @@ void LoadResourceGroup(Tessel::ResourceManager& manager, const char* group, Game
 // The number of resources every group of the catalogue makes, from the data
 // folder's listing (what the loading screen's bar counts up to).
 int CountCatalogueResources(const Tessel::String& dataFolder);
-// The town's art and the standard controls' handles, from what is loaded.
+// The town's art, from what is loaded.
 void FillTownArt(const GameResources& resources, TownArt& art);
-void FillControlResources(const GameResources& resources, ControlResources& controls);
 // Forgets every handle (the resources themselves belong to the manager).
 void ResetResources(GameResources& resources);
 

@@ -155,6 +155,8 @@ public:
 
   // ---- scrolling
   void ScrollTo(float x, float y);
+  // The player drags the view with the right mouse button.
+  bool IsDragScrolling() const { return isDragScrolling; }
   // The view centred on the office, when the map is larger than the window.
   void CentreOnOffice();
 

@@ -306,7 +306,7 @@ void Button::OnDraw(Canvas& canvas) {
     CaptionFont->DrawText(canvas, x, y, Caption, WithAlpha(CaptionColors[state]));
   }
   if (BottomFont) {
-    float y = Height;
+    float y = BottomTextY >= 0 ? BottomTextY : Height;
     for (const WideString& text : BottomTexts) {
       if (text.empty()) continue;
       float x = std::trunc((Width - static_cast<float>(BottomFont->MeasureText(text))) / 2);

@@ -95,6 +95,9 @@ public:
   uint32_t CaptionColors[NumStates] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
   uint32_t BottomTextColor = 0xFFFFFFFF;
   Tessel::Font* BottomFont = nullptr;
+  // Where the bottom texts start: below the button (-1), or this far down
+  // inside it (a card whose picture leaves a band for them).
+  float BottomTextY = -1;
   // Multiplied into every colour.
   float Alpha = 1;
   bool IsSilent = false;

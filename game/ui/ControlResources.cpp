@@ -1,5 +1,7 @@
 #include "game/ui/ControlResources.h"
 
+#include "game/shell/Resources.h"
+
 #include "tessel/resources/ResourceManager.h"
 
 using namespace Tessel;
@@ -37,6 +39,28 @@ void LoadCommonControlResources(ResourceManager& manager, ControlResources& r) {
 void LoadHudControlResources(ResourceManager& manager, ControlResources& r) {
   r.Lock = manager.LoadBitmap("images/hud/Lock");
   r.ToolTipFrame = manager.LoadBitmap("images/hud/ToolTipBorder");
+}
+
+void FillControlResources(const GameResources& r, ControlResources& c) {
+  c.Click = r.Sound("sounds/click.ogg");
+  c.ClickDisabled = r.Sound("sounds/clickDisabled.ogg");
+  c.MouseEnter = r.Sound("sounds/mouseEnter.ogg");
+  c.DialogPopup = r.Sound("sounds/dialogPopup.ogg");
+  c.SliderBar = r.Image("images/interface/SliderBar");
+  c.SliderPinActive = r.Image("images/interface/SliderPin_active");
+  c.SliderPinInactive = r.Image("images/interface/SliderPin_inactive");
+  c.CheckBoxNormal = r.Image("images/interface/CheckBox_normal");
+  c.CheckBoxChecked = r.Image("images/interface/CheckBox_checked");
+  c.DialogBackground = r.Image("images/interface/DialogSmall");
+  const char* states[4] = {"_normal", "_pressed", "_grey", "_over"};
+  for (int i = 0; i < 4; ++i) c.DialogButton[i] = r.Image(String("images/interface/DialogButtonSmall") + states[i]);
+  c.Lock = r.Image("images/hud/Lock");
+  c.ToolTipFrame = r.Image("images/hud/ToolTipBorder");
+  c.DialogCaptionFont = r.FontBold13;
+  c.DialogTextFont = r.FontDefault;
+  c.DialogButtonFont = r.FontDefault;
+  c.ToolTipTitleFont = r.FontSmallBold;
+  c.ToolTipTextFont = r.FontSmallest;
 }
 
 }  // namespace Corvanta

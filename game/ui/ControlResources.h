@@ -14,6 +14,8 @@ class ResourceManager;
 
 namespace Corvanta {
 
+struct GameResources;
+
 struct ControlResources {
   // Sounds.
   Tessel::Sound* Click = nullptr;          // "click"
@@ -51,6 +53,8 @@ extern ControlResources TheControlResources;
 void LoadCommonControlResources(Tessel::ResourceManager& manager, ControlResources& resources);
 // Only the sounds (a part of the common group's).
 void LoadControlSounds(Tessel::ResourceManager& manager, ControlResources& resources);
+// Every handle, from the game's resource record once it is loaded.
+void FillControlResources(const GameResources& resources, ControlResources& controls);
 // The HUD group's part (the lock and the tool tip frame).
 void LoadHudControlResources(Tessel::ResourceManager& manager, ControlResources& resources);
 
