@@ -90,6 +90,10 @@ void GameMapPresenter::ShowVictory() {
   if (OnVictory) OnVictory();
 }
 
+void GameMapPresenter::ShowHint(const char* textKey) {
+  if (TheHud) TheHud->ShowHint(textKey);
+}
+
 void GameMapPresenter::MoneyTransferred(int amount) {
   if (TheHud) TheHud->MoneyTransferred(amount);
 }

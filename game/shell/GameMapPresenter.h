@@ -56,7 +56,11 @@ public:
   void LevelStarted() override;
   void StartDelayEnded() override;
   void ShowVictory() override;
+  void ReportBestHouse(Building* house) override {
+    if (OnBestHouse) OnBestHouse();
+  }
   void MoneyTransferred(int amount) override;
+  void ShowHint(const char* textKey) override;
   void MenuChanged(Building* building) override;
 
   // The level's HUD, which shows what belongs to the interface.
@@ -66,6 +70,8 @@ public:
   Tessel::WidgetContainer* Screen = nullptr;
   // The application hears of the victory (the goals-completed dialog).
   std::function<void()> OnVictory;
+  // A house has become the best a house can be (the career's trophy).
+  std::function<void()> OnBestHouse;
   // The level's music: a track chosen for the level, faded in at its start.
   Tessel::Music* LevelMusic = nullptr;
   float MusicVolume = 1;  // the player's music volume, 0..1

@@ -11,9 +11,11 @@
 #include "game/town/MapGoal.h"
 #include "game/town/MapPresenter.h"
 #include "game/town/Office.h"
+#include "game/ui/characters/SpeechLayer.h"
 #include "game/ui/hud/BuildingMenuBar.h"
 #include "game/ui/ControlResources.h"
 #include "game/ui/hud/HudLayout.h"
+#include "tessel/app/GameAppBase.h"
 #include "tessel/app/VirtualKeys.h"
 #include "tessel/text/LocalizedText.h"
 #include "tessel/text/MoneyFormat.h"
@@ -60,6 +62,7 @@ Hud::Hud(Map* map, const HudHooks& hooks) : TheMap(map), Hooks(hooks) {
 }
 
 Hud::~Hud() {
+  if (Tessel::TheApp) Tessel::TheApp->RemoveInputListener(this);
   if (TheMap) {
     TheMap->RemoveListener(this);
     if (TheMap->TheScriptHost == this) TheMap->TheScriptHost = nullptr;
@@ -102,6 +105,13 @@ void Hud::CreateButtons() {
   AddChild(LevelEndButton);
   MenuBar = new BuildingMenuBar(TheMap);
   AddChild(MenuBar);
+  // The speakers lie over everything but the menu button.
+  Speakers = new SpeechLayer();
+  Speakers->SetMap(TheMap);
+  Speakers->OnSpeechTextHidden = [this](int character) { TellSpeechTextHidden(character); };
+  Speakers->OnSpeechPortraitHidden = [this](int character) { TellSpeechPortraitHidden(character); };
+  Speakers->CancelTool = [this](Map& map) { CancelTool(map); };
+  AddChild(Speakers);
   MenuButton = new Button(HUDBUTTON_Menu, this);
   MenuButton->SetPosition(MenuX, MenuY);
   MenuButton->IsFilterExempt = true;
@@ -114,6 +124,7 @@ void Hud::OnAttach() {
   if (Attached) return;
   Attached = true;
   TheMap->AddListener(this);
+  if (Tessel::TheApp) Tessel::TheApp->AddInputListener(this);
   Tessel::LocalizedText& texts = Tessel::LocalizedText::Instance();
   const Balance& balance = Balance::Current();
   for (int page = 0; page < NumPages; ++page) {
@@ -168,6 +179,7 @@ void Hud::OnDetach() {
   if (!Attached) return;
   Attached = false;
   TheMap->RemoveListener(this);
+  if (Tessel::TheApp) Tessel::TheApp->RemoveInputListener(this);
   for (Button* tip : TipAreas) tip->HideToolTip();
 }
 
@@ -391,16 +403,20 @@ Tessel::Widget* Hud::HitTest(float x, float y) {
 // ---- ScriptHost
 
 bool Hud::Speak(const SpeechOptions& options, int character) {
-  // The talking portraits come with the characters; until then a speech is
-  // taken and ends at once.
-  uint32_t serial = NoteSpeechShown(character);
-  (void)serial;
-  TellSpeechTextHidden(character);
-  TellSpeechPortraitHidden(character);
+  Speakers->Assistant = Assistant;
+  if (!Speakers->Speak(options, character)) return false;
+  NoteSpeechShown(character);
   return true;
 }
 
-void Hud::AddTutorialArrow(Tessel::Vector2 point, float rotation, float duration, MapSwitch* untilSwitch) {}
+void Hud::AddTutorialArrow(Tessel::Vector2 point, float rotation, float duration, MapSwitch* untilSwitch) {
+  Speakers->AddTutorialArrow(point, rotation, duration, untilSwitch);
+}
+
+void Hud::ShowHint(const char* textKey) {
+  Speakers->Assistant = Assistant;
+  Speakers->ShowHint(String(textKey));
+}
 
 void Hud::HighlightHudButton(const String& item, float duration, MapSwitch* untilSwitch) {
   int id = item == "roadbuilderbtn" ? HUDBUTTON_RoadBuilder

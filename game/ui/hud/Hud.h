@@ -20,6 +20,7 @@
 #include "game/town/MapListener.h"
 #include "game/ui/Button.h"
 #include "game/ui/ButtonDragListener.h"
+#include "tessel/app/InputListener.h"
 #include "tessel/widgets/ButtonListener.h"
 #include "tessel/widgets/Widget.h"
 
@@ -27,6 +28,7 @@ namespace Corvanta {
 
 class BuildingMenuBar;
 class Map;
+class SpeechLayer;
 struct MapSwitch;
 
 // What the HUD asks of the game around it.
@@ -43,6 +45,7 @@ struct HudHooks {
 };
 
 class Hud : public Tessel::Widget,
+            public Tessel::InputListener,
             public MapListener,
             public Tessel::ButtonListener,
             public ButtonDragListener,
@@ -56,6 +59,7 @@ public:
   void OnDetach() override;
   void OnUpdate(float dt) override;
   void OnDraw(Tessel::Canvas& canvas) override;
+  // The application's raw key presses (the map has the keyboard focus).
   void OnKeyDown(int virtualKey) override;
   // The HUD itself lets the mouse through to the map; its children take it.
   Tessel::Widget* HitTest(float x, float y) override;
@@ -74,6 +78,8 @@ public:
   void OnBuildingPlaced(Building* building) override { SyncTools(); }
 
   // ---- what the map asks to be shown (through the game's presenter)
+  // The assistant answers a player's mistake.
+  void ShowHint(const char* textKey);
   void MenuChanged(Building* building);
   void MoneyTransferred(int amount);
   void ShowVictory();
@@ -97,6 +103,7 @@ public:
   // which tools and panels show.
   void RefreshAvailability();
   Button* FindButton(int identifier) const;
+  SpeechLayer* GetSpeakers() const { return Speakers; }
   bool IsConstructionLocked(BuildingKind kind) const;
 
   Map* TheMap;
@@ -127,6 +134,7 @@ private:
   Button* SkipTutorialButton = nullptr;
   std::vector<Button*> TipAreas;
   BuildingMenuBar* MenuBar = nullptr;
+  SpeechLayer* Speakers = nullptr;
   float EdgeSpeedX = 0, EdgeSpeedY = 0;
   bool Victory = false;
   bool Attached = false;
