@@ -280,8 +280,11 @@ TEST_F(LevelPlay, MeadowbrookContinuedFromItsSavedGameIsWon) {
   ASSERT_TRUE(map->IsWon);
   // The savings goal comes on with the level's script, which a continued
   // level does not run: what is switched on is met.
-  for (MapGoal* goal : map->Goals)
-    if (!goal->IsInactive) EXPECT_TRUE(goal->IsMet) << TextOf(*goal);
+  for (MapGoal* goal : map->Goals) {
+    if (!goal->IsInactive) {
+      EXPECT_TRUE(goal->IsMet) << TextOf(*goal);
+    }
+  }
   EXPECT_EQ(map->Population, 20);
 }
 
