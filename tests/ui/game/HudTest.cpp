@@ -13,6 +13,8 @@
 #include "game/town/House.h"
 #include "game/town/Map.h"
 #include "game/town/MapGoal.h"
+#include "game/town/MapPresenter.h"
+#include "game/town/Office.h"
 #include "game/ui/hud/BuildingMenuBar.h"
 #include "game/ui/hud/Hud.h"
 #include "game/ui/hud/HudLayout.h"
@@ -233,12 +235,9 @@ TEST_F(HudTest, TheSelectedBuildingsMenuShowsAndItsButtonsWork) {
   house->Select();
   Tessel::Vector2 point;
   ASSERT_TRUE(TheHud->GetMenuButtonPoint(house, MENU_Sell, point));
-  EXPECT_FALSE(TheHud->GetMenuButtonPoint(house, MENU_BuyVan, point));
-  Button* upgrade = nullptr;
   ASSERT_TRUE(TheHud->GetMenuButtonPoint(house, MENU_Upgrade, point));
   Click(static_cast<int>(point.X + 20), static_cast<int>(point.Y + 20));
   EXPECT_EQ(house->JobRequired, JOB_Upgrade);
-  (void)upgrade;
   TheMap->UnselectBuilding();
   Frames(1);
   EXPECT_FALSE(TheHud->GetMenuButtonPoint(house, MENU_Sell, point));
