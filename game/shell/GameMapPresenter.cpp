@@ -94,6 +94,32 @@ void GameMapPresenter::ShowHint(const char* textKey) {
   if (TheHud) TheHud->ShowHint(textKey);
 }
 
+void GameMapPresenter::ShowInfoCloud(Building* building, bool shown) {
+  if (TheHud) TheHud->ShowInfoCloud(building, shown);
+}
+
+void GameMapPresenter::RefreshInfoCloud(Building* building) {
+  if (TheHud) TheHud->RefreshInfoCloud(building);
+}
+
+void GameMapPresenter::OpenInfoDialog(Building* building) {
+  if (TheHud) TheHud->OpenInfoDialog(building);
+}
+
+void GameMapPresenter::CloseInfoDialog(Building* building) {
+  if (TheHud) TheHud->CloseInfoDialog(building);
+}
+
+void GameMapPresenter::OpenSaleDialog(Building* building) {
+  if (TheHud) TheHud->OpenSaleDialog(building);
+}
+
+void GameMapPresenter::CloseSaleDialog(Building* building) {
+  if (TheHud) TheHud->CloseSaleDialog(building);
+}
+
+bool GameMapPresenter::IntroduceUnlockedKind(BuildingKind kind) { return TheHud && TheHud->IntroduceUnlockedKind(kind); }
+
 void GameMapPresenter::MoneyTransferred(int amount) {
   if (TheHud) TheHud->MoneyTransferred(amount);
 }

@@ -61,6 +61,13 @@ public:
   }
   void MoneyTransferred(int amount) override;
   void ShowHint(const char* textKey) override;
+  void ShowInfoCloud(Building* building, bool shown) override;
+  void RefreshInfoCloud(Building* building) override;
+  void OpenInfoDialog(Building* building) override;
+  void CloseInfoDialog(Building* building) override;
+  void OpenSaleDialog(Building* building) override;
+  void CloseSaleDialog(Building* building) override;
+  bool IntroduceUnlockedKind(BuildingKind kind) override;
   void MenuChanged(Building* building) override;
 
   // The level's HUD, which shows what belongs to the interface.

@@ -12,6 +12,11 @@
 #include "game/town/MapPresenter.h"
 #include "game/town/Office.h"
 #include "game/ui/characters/SpeechLayer.h"
+#include "game/ui/clouds/InfoCloud.h"
+#include "game/ui/clouds/KindInfoCloud.h"
+#include "game/ui/dialogs/DlgInfoBuilding.h"
+#include "game/ui/dialogs/DlgInfoConstruct.h"
+#include "game/ui/dialogs/DlgSellBuilding.h"
 #include "game/ui/hud/BuildingMenuBar.h"
 #include "game/ui/ControlResources.h"
 #include "game/ui/hud/HudLayout.h"
@@ -35,6 +40,15 @@ class TipAreaButton : public Button {
 public:
   using Button::Button;
   void OnDraw(Tessel::Canvas&) override {}
+};
+
+// The unlock window's OK: the map shows the next kind, or lets the town run
+// again after the last.
+class UnlockedKindOk : public Tessel::ButtonListener {
+public:
+  explicit UnlockedKindOk(Map* map) : TheMap(map) {}
+  void OnButtonClick(int) override { TheMap->ShowNextUnlockedKind(); }
+  Map* TheMap;
 };
 
 // The first two lines of a construction button's text entry: a one-line
@@ -63,6 +77,8 @@ Hud::Hud(Map* map, const HudHooks& hooks) : TheMap(map), Hooks(hooks) {
 
 Hud::~Hud() {
   if (Tessel::TheApp) Tessel::TheApp->RemoveInputListener(this);
+  if (UnlockDialog && UnlockDialog->GetParent()) UnlockDialog->GetParent()->RemoveChild(UnlockDialog);
+  delete UnlockDialog;
   if (TheMap) {
     TheMap->RemoveListener(this);
     if (TheMap->TheScriptHost == this) TheMap->TheScriptHost = nullptr;
@@ -71,6 +87,11 @@ Hud::~Hud() {
 }
 
 void Hud::CreateButtons() {
+  // Under the panels: the buildings' clouds.
+  CloudLayer = new Tessel::Widget();
+  CloudLayer->SetRect(0, 0, 1024, 768);
+  CloudLayer->IsHitTestable = false;
+  AddChild(CloudLayer);
   for (const ConstructionButtonRow& row : ConstructionButtons) {
     auto* button = new Button(row.Id, this);
     button->InputMask = row.Mask;
@@ -105,6 +126,19 @@ void Hud::CreateButtons() {
   AddChild(LevelEndButton);
   MenuBar = new BuildingMenuBar(TheMap);
   AddChild(MenuBar);
+  KindCloud = new KindInfoCloud();
+  KindCloud->TheMap = TheMap;
+  AddChild(KindCloud);
+  InfoDialog = new DlgInfoBuilding();
+  InfoDialog->SetVisible(false);
+  AddChild(InfoDialog);
+  SaleDialog = new DlgSellBuilding();
+  SaleDialog->SetVisible(false);
+  AddChild(SaleDialog);
+  UnlockDialog = new DlgInfoConstruct();
+  UnlockDialog->IsOwnedByParent = false;
+  UnlockOk = std::make_unique<UnlockedKindOk>(TheMap);
+  UnlockDialog->Listener = UnlockOk.get();
   // The speakers lie over everything but the menu button.
   Speakers = new SpeechLayer();
   Speakers->SetMap(TheMap);
@@ -343,6 +377,80 @@ void Hud::OnButtonDrag(int identifier, float dx, float dy) {
 
 void Hud::OnBuildingSelected(Building* building) { MenuChanged(building); }
 
+InfoCloud* Hud::FindCloud(const Building* building) const {
+  for (InfoCloud* cloud : Clouds)
+    if (cloud->GetOwner() == building) return cloud;
+  return nullptr;
+}
+
+void Hud::ShowInfoCloud(Building* building, bool shown) {
+  InfoCloud* cloud = FindCloud(building);
+  if (!shown) {
+    if (cloud) cloud->Hide();
+    return;
+  }
+  if (!cloud) {
+    cloud = new InfoCloud(building);
+    CloudLayer->AddChild(cloud);
+    Clouds.push_back(cloud);
+  }
+  cloud->Show(false);
+}
+
+void Hud::RefreshInfoCloud(Building* building) {
+  if (InfoCloud* cloud = FindCloud(building); cloud && cloud->IsShowing()) cloud->Refresh(false);
+}
+
+void Hud::OpenInfoDialog(Building* building) {
+  if (building) InfoDialog->Show(building);
+}
+
+void Hud::CloseInfoDialog(Building* building) {
+  if (InfoDialog->GetBuilding() == building && InfoDialog->IsShowing()) InfoDialog->Hide();
+}
+
+void Hud::OpenSaleDialog(Building* building) {
+  if (building && building == TheMap->SelectedBuilding) SaleDialog->Show(building);
+}
+
+void Hud::CloseSaleDialog(Building* building) {
+  if (SaleDialog->GetBuilding() == building && SaleDialog->IsShowing()) SaleDialog->Close();
+}
+
+bool Hud::IntroduceUnlockedKind(BuildingKind kind) {
+  if (!UnlockDialog->GetParent()) AddChild(UnlockDialog);
+  UnlockDialog->Show(kind);
+  return true;
+}
+
+void Hud::OnBuildingRemoved(MapEntity* entity) {
+  auto* building = dynamic_cast<Building*>(entity);
+  if (!building) return;
+  if (InfoCloud* cloud = FindCloud(building)) {
+    Clouds.erase(std::find(Clouds.begin(), Clouds.end(), cloud));
+    CloudLayer->RemoveChild(cloud);
+    delete cloud;
+  }
+  if (InfoDialog->GetBuilding() == building) InfoDialog->Hide();
+  if (SaleDialog->GetBuilding() == building) SaleDialog->Close();
+  if (MenuBar->GetBuilding() == building) MenuBar->Show(nullptr);
+}
+
+// The kind's cloud over the construction button under the mouse.
+void Hud::UpdateKindCloud() {
+  int hovered = -1;
+  for (const ConstructionButtonRow& row : ConstructionButtons) {
+    Button* button = FindButton(row.Id);
+    if (button->IsVisible() && button->IsHovered()) hovered = row.Id;
+  }
+  if (hovered == HoveredConstructionButton) return;
+  HoveredConstructionButton = hovered;
+  if (const ConstructionButtonRow* row = FindConstructionButton(hovered))
+    KindCloud->ShowKind(row->Kind);
+  else
+    KindCloud->Hide();
+}
+
 void Hud::MenuChanged(Building* building) {
   Building* selected = TheMap->SelectedBuilding;
   if (building && building != selected) return;
@@ -366,6 +474,9 @@ void Hud::ShowVictory() {
 
 void Hud::OnUpdate(float dt) {
   if (TransferShowTime > 0) TransferShowTime -= dt;
+  // Money, vans and unlocks change every frame in a running town.
+  RefreshAvailability();
+  UpdateKindCloud();
   UpdateGoalAnimations(dt);
   UpdateScrolling(dt);
   // The level-end button appears while the player plays on after winning.

@@ -27,6 +27,11 @@
 namespace Corvanta {
 
 class BuildingMenuBar;
+class DlgInfoBuilding;
+class DlgInfoConstruct;
+class DlgSellBuilding;
+class InfoCloud;
+class KindInfoCloud;
 class Map;
 class SpeechLayer;
 struct MapSwitch;
@@ -76,10 +81,20 @@ public:
   void OnVanBought(Office* office) override { RefreshAvailability(); }
   void OnVanDelivered(Office* office) override { RefreshAvailability(); }
   void OnBuildingPlaced(Building* building) override { SyncTools(); }
+  // A building that goes takes its cloud and closes its windows.
+  void OnBuildingRemoved(MapEntity* entity) override;
 
   // ---- what the map asks to be shown (through the game's presenter)
   // The assistant answers a player's mistake.
   void ShowHint(const char* textKey);
+  void ShowInfoCloud(Building* building, bool shown);
+  void RefreshInfoCloud(Building* building);
+  void OpenInfoDialog(Building* building);
+  void CloseInfoDialog(Building* building);
+  void OpenSaleDialog(Building* building);
+  void CloseSaleDialog(Building* building);
+  // The window of a kind this career level unlocks; its OK shows the next.
+  bool IntroduceUnlockedKind(BuildingKind kind);
   void MenuChanged(Building* building);
   void MoneyTransferred(int amount);
   void ShowVictory();
@@ -124,6 +139,8 @@ private:
   void DrawGoals(Tessel::Canvas& canvas);
   void DrawDebugOverlay(Tessel::Canvas& canvas);
   void StartConstruction(BuildingKind kind, bool byDrag);
+  void UpdateKindCloud();
+  InfoCloud* FindCloud(const Building* building) const;
 
   int Page = -1;
   std::vector<Button*> PageButtons[3];  // children
@@ -135,6 +152,15 @@ private:
   std::vector<Button*> TipAreas;
   BuildingMenuBar* MenuBar = nullptr;
   SpeechLayer* Speakers = nullptr;
+  // The clouds lie between the map and the panels.
+  Tessel::Widget* CloudLayer = nullptr;
+  std::vector<InfoCloud*> Clouds;
+  KindInfoCloud* KindCloud = nullptr;
+  DlgInfoBuilding* InfoDialog = nullptr;
+  DlgInfoConstruct* UnlockDialog = nullptr;
+  std::unique_ptr<Tessel::ButtonListener> UnlockOk;
+  DlgSellBuilding* SaleDialog = nullptr;
+  int HoveredConstructionButton = -1;
   float EdgeSpeedX = 0, EdgeSpeedY = 0;
   bool Victory = false;
   bool Attached = false;
