@@ -177,7 +177,8 @@ void Hud::OnAttach() {
       WideString first, second;
       SplitCaption(texts.GetText(String(row->Key)), first, second);
       const BuildingBalance& kind = balance.GetBuilding(row->Kind);
-      button->BottomFont = Resources.FontSmallest;
+      // The card leaves a dark band from y 35 for three short lines.
+      button->BottomFont = Resources.FontTrebuchetMicro;
       button->BottomTextY = 35;
       button->SetBottomText(0, first);
       button->SetBottomText(1, second);
