@@ -14,6 +14,8 @@ LevelCurtain::LevelCurtain() {
 }
 
 void LevelCurtain::OnUpdate(float dt) {
+  // It takes the mouse only while the level is not yet the player's.
+  IsHitTestable = IsBlocking;
   Alpha -= FadeSpeed * dt;
   if (Alpha < 0) Alpha = 0;
   if (Alpha <= 0 && !IsBlocking) SetVisible(false);

@@ -34,7 +34,6 @@ public:
   LevelCurtain();
   void OnUpdate(float dt) override;
   void OnDraw(Tessel::Canvas& canvas) override;
-  Tessel::Widget* HitTest(float x, float y) override { return IsBlocking ? this : nullptr; }
   float Alpha = 1;
   bool IsBlocking = true;
   Tessel::Bitmap* White = nullptr;

@@ -46,6 +46,8 @@ uint32_t MaskOf(int icon, const Building& building) {
 BuildingMenuBar::BuildingMenuBar(Map* map) : TheMap(map) {
   SetRect(0, 0, 0, ButtonSize);
   SetVisible(false);
+  // Only its buttons take the mouse; between them the map does.
+  IsHitTestable = false;
 }
 
 int BuildingMenuBar::IconOf(const Building& building, int id) {
@@ -140,11 +142,6 @@ void BuildingMenuBar::OnButtonClick(int identifier) {
 
 void BuildingMenuBar::OnButtonDisabledClick(int identifier) {
   if (Owner) Owner->PressMenuButton(identifier);
-}
-
-Tessel::Widget* BuildingMenuBar::HitTest(float x, float y) {
-  Tessel::Widget* hit = Widget::HitTest(x, y);
-  return hit == this ? nullptr : hit;
 }
 
 }  // namespace Corvanta

@@ -30,7 +30,6 @@ public:
   void OnUpdate(float dt) override;
   void OnButtonClick(int identifier) override;
   void OnButtonDisabledClick(int identifier) override;
-  Tessel::Widget* HitTest(float x, float y) override;
 
   // The icon of the menu strip a button shows (0 cancel ... 7 information).
   static int IconOf(const Building& building, int buttonId);

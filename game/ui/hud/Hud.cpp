@@ -70,6 +70,8 @@ void SplitCaption(const WideString& text, WideString& first, WideString& second)
 Hud::Hud(Map* map, const HudHooks& hooks) : TheMap(map), Hooks(hooks) {
   TESSEL_ASSERT(map != NULL);
   SetRect(0, 0, 1024, 768);
+  // The HUD itself lets the mouse through to the map; its children take it.
+  IsHitTestable = false;
   CreateButtons();
   map->TheHud = this;
   map->TheScriptHost = this;
@@ -505,11 +507,6 @@ void Hud::OnKeyDown(int virtualKey) {
     return;
   }
   if (Hooks.ToggleEscapeScreen) Hooks.ToggleEscapeScreen();
-}
-
-Tessel::Widget* Hud::HitTest(float x, float y) {
-  Tessel::Widget* hit = Widget::HitTest(x, y);
-  return hit == this ? nullptr : hit;
 }
 
 // ---- ScriptHost

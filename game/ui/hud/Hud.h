@@ -66,8 +66,6 @@ public:
   void OnDraw(Tessel::Canvas& canvas) override;
   // The application's raw key presses (the map has the keyboard focus).
   void OnKeyDown(int virtualKey) override;
-  // The HUD itself lets the mouse through to the map; its children take it.
-  Tessel::Widget* HitTest(float x, float y) override;
 
   // ---- buttons
   void OnButtonClick(int identifier) override;

@@ -244,3 +244,48 @@ TEST_F(HudTest, TheSelectedBuildingsMenuShowsAndItsButtonsWork) {
 }
 
 }  // namespace
+
+namespace {
+
+class HudPlay : public HudTest {
+protected:
+  void Drag(int fromX, int fromY, int toX, int toY) {
+    Tessel::WidgetManager& manager = *App.TheWidgetManager;
+    manager.OnMouseMove(fromX, fromY);
+    manager.Update(0.02f);
+    manager.OnMouseDown(fromX, fromY, 1);
+    manager.Update(0.02f);
+    manager.OnMouseMove((fromX + toX) / 2, (fromY + toY) / 2);
+    manager.Update(0.02f);
+    manager.OnMouseMove(toX, toY);
+    manager.Update(0.02f);
+    manager.OnMouseUp(toX, toY, 1);
+    manager.Update(0.02f);
+  }
+  // The screen pixel at the centre of a square.
+  int PixelX(int x) const { return TheMap->SquaresOffset.X + 40 * x + 20 + static_cast<int>(TheMap->X); }
+  int PixelY(int y) const { return TheMap->SquaresOffset.Y + 40 * y + 20 + static_cast<int>(TheMap->Y); }
+};
+
+// The player's road: the road builder, a drag over the map, the road
+// builder again.
+TEST_F(HudPlay, ARoadIsLaidByDraggingOverTheMap) {
+  Open("Meadowbrook", false);
+  ClickButton(HUDBUTTON_RoadBuilder);
+  ASSERT_EQ(TheMap->GetTool(), MAPTOOL_Road);
+  Drag(PixelX(20), PixelY(8), PixelX(20), PixelY(11));
+  EXPECT_TRUE(TheMap->GetSquare(20, 10)->IsRoad);
+  EXPECT_TRUE(TheMap->GetSquare(20, 11)->IsRoad);
+}
+
+TEST_F(HudPlay, AHouseIsPlacedWithTheMouseAndBuilt) {
+  Open("Meadowbrook", false);
+  int buildings = TheMap->Buildings.GetSize();
+  ClickButton(3);
+  ASSERT_EQ(TheMap->GetTool(), MAPTOOL_Construct);
+  // The footprint's centre under the mouse: anchor (5, 5) of a 3 x 3 house.
+  Click(PixelX(6), PixelY(6));
+  EXPECT_EQ(TheMap->Buildings.GetSize(), buildings + 1);
+}
+
+}  // namespace
