@@ -480,6 +480,12 @@ void Hud::OnUpdate(float dt) {
   // Money, vans and unlocks change every frame in a running town.
   RefreshAvailability();
   UpdateKindCloud();
+  // A shown cloud follows its building's figures (jobs, income, residents).
+  if ((CloudRefreshTimer -= dt) <= 0) {
+    CloudRefreshTimer = 0.25f;
+    for (InfoCloud* cloud : Clouds)
+      if (cloud->IsShowing()) cloud->Refresh(false);
+  }
   UpdateGoalAnimations(dt);
   UpdateScrolling(dt);
   // The level-end button appears while the player plays on after winning.

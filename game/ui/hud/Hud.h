@@ -159,6 +159,7 @@ private:
   std::unique_ptr<Tessel::ButtonListener> UnlockOk;
   DlgSellBuilding* SaleDialog = nullptr;
   int HoveredConstructionButton = -1;
+  float CloudRefreshTimer = 0;
   float EdgeSpeedX = 0, EdgeSpeedY = 0;
   bool Victory = false;
   bool Attached = false;
