@@ -31,6 +31,7 @@ add_executable(hudart
   townart/Roads.cpp
   townart/Ground.cpp
   townart/Backgrounds.cpp
+  townart/CareerLands.cpp
   townart/Buildings.cpp
   townart/Sites.cpp
   townart/Icons.cpp

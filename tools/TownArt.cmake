@@ -16,6 +16,22 @@ endforeach()
 foreach(tile 00 10 20 01 11 21)
   list(APPEND town_pictures images/levels/Harbourside/${tile})
 endforeach()
+# The other career towns and the sandbox maps (CareerLands.cpp): columns x rows of tiles.
+foreach(level_tiles Fernhollow:2:2 Thornbury:2:2 Copperfield:3:2 Saltmarsh:3:3 Amberleigh:3:3 Frostvale:4:3
+                    Ironridge:4:3 Redcliff:4:3 Whitepeak:4:3 Oakridge:4:3 PalmIsland:4:3 Greenwood:4:3
+                    RussetHills:4:3 Snowfield:4:3 CoralBay:5:3 TwinRivers:5:4 SunsetIsles:5:4)
+  string(REPLACE ":" ";" level_tiles ${level_tiles})
+  list(GET level_tiles 0 level)
+  list(GET level_tiles 1 columns)
+  list(GET level_tiles 2 rows)
+  math(EXPR last_column "${columns} - 1")
+  math(EXPR last_row "${rows} - 1")
+  foreach(row RANGE ${last_row})
+    foreach(column RANGE ${last_column})
+      list(APPEND town_pictures images/levels/${level}/${column}${row})
+    endforeach()
+  endforeach()
+endforeach()
 # Buildings: a picture per upgrade level, "NN" from 01.
 set(house_kinds Bungalow BrickHouse TwoStorey Duplex Apartments Mansion Chateau)
 set(single_picture_kinds Workshop Shop AmusementPark Cinema Dealership Tree Fountain Park Statue ChineseGarden

@@ -252,6 +252,9 @@ void LevelReader::ReadGoals() {
         LevelGoal goal;
         goal.Type = kind;
         goal.ReadAttributes(child);
+        // A "text" that names a key of the text table is shown in the
+        // player's language; any other text stays as written.
+        if (!goal.Text.empty()) goal.Text = Texts.GetText(goal.Text);
         // A number ("building") is checked like a name: the goals index the
         // kinds' balance records by it.
         if (goal.Kind != BDK_Any && !HasBalanceRecord(goal.Kind))

@@ -41,7 +41,8 @@ std::vector<std::string> LevelFilesInContent() {
 }
 
 // Identifiers an unlock list may hold besides building kinds.
-const std::set<std::string> Features = {"RoadBuilder", "GiftFountain", "GiftSquare"};
+const std::set<std::string> Features = {"RoadBuilder", "Buldozer",    "ExpertDate", "Population",
+                                         "Appearance",  "GiftFountain", "GiftSquare"};
 
 bool IsRoadConnectedKind(int kind) {
   return IsHouseKind(kind) || IsCommercialOrWorkshopKind(kind) || IsSpecialKind(kind) || kind == BDK_Office;

@@ -403,6 +403,17 @@ const std::vector<Settlement>& Settlements() {
   static const std::vector<Settlement> towns = {
       {"Meadowbrook", 236, 412, TownArt::LAND_Forest},
       {"Harbourside", 418, 530, TownArt::LAND_Tropic},
+      {"Fernhollow", 340, 330, TownArt::LAND_Forest},
+      {"Thornbury", 140, 560, TownArt::LAND_Forest},
+      {"Copperfield", 640, 330, TownArt::LAND_Fall},
+      {"Saltmarsh", 640, 514, TownArt::LAND_Tropic},
+      {"Amberleigh", 780, 262, TownArt::LAND_Fall},
+      {"Frostvale", 330, 150, TownArt::LAND_Snow},
+      {"Ironridge", 520, 126, TownArt::LAND_Snow},
+      {"Redcliff", 880, 360, TownArt::LAND_Fall},
+      {"Whitepeak", 820, 150, TownArt::LAND_Snow},
+      {"Oakridge", 110, 290, TownArt::LAND_Forest},
+      {"PalmIsland", 806, 626, TownArt::LAND_Tropic},
   };
   return towns;
 }

@@ -20,26 +20,7 @@ namespace {
 
 constexpr int TileSize = 512, Margin = 24, Square = 40;
 
-struct Rect {
-  double X, Y, W, H;
-  bool Contains(double x, double y, double grow = 0) const {
-    return x >= X - grow && y >= Y - grow && x < X + W + grow && y < Y + H + grow;
-  }
-};
-
-struct LevelLand {
-  std::string Name;
-  int Width = 0, Height = 0;
-  Landscape Land = LAND_Forest;
-  Rect Playground{};  // pixels
-  // Signed distance to the shore in pixels, negative in the water.
-  std::function<double(double, double)> Water;
-  // Extra ground marks (a quay, sand) over the base: colour and opacity, or
-  // opacity 0 for none.
-  std::function<Texel(double, double, double water)> Shore;
-  std::vector<TreeSpec> Trees;
-  std::function<void(Picture&, const LevelLand&)> Extras;
-};
+}  // namespace
 
 double RoundRectDistance(double x, double y, double x0, double y0, double x1, double y1, double r) {
   double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, hx = (x1 - x0) / 2 - r, hy = (y1 - y0) / 2 - r;
@@ -54,13 +35,13 @@ Rect PlaygroundOf(int offsetX, int offsetY, int x, int y, int w, int h) {
 
 // Trees scattered over the ground around the playground, never closer to
 // each other than their size and never rising into the playground.
-void ScatterTrees(LevelLand& land, int tries, uint64_t seed, const std::vector<TreeKind>& kinds,
+void ScatterTrees(LevelLand& land, int tries, uint64_t seed, const std::vector<int>& kinds,
                   const std::function<bool(double, double)>& allowed) {
   Rng rng(seed);
   const Rect& pg = land.Playground;
   for (int i = 0; i < tries; ++i) {
     TreeSpec t;
-    t.Kind = kinds[size_t(rng.Below(int(kinds.size())))];
+    t.Kind = TreeKind(kinds[size_t(rng.Below(int(kinds.size())))]);
     t.Size = t.Kind == TREE_Bush ? rng.Range(12, 18) : rng.Range(26, 40);
     t.X = rng.Range(-10, land.Width + 10);
     t.Y = rng.Range(t.Size * 0.8, land.Height + 20);
@@ -80,6 +61,8 @@ void ScatterTrees(LevelLand& land, int tries, uint64_t seed, const std::vector<T
     if (!crowded) land.Trees.push_back(t);
   }
 }
+
+namespace {
 
 Texel GroundTexel(const LevelLand& land, double x, double y) {
   const LandPalette& pal = PaletteOf(land.Land);
@@ -137,6 +120,8 @@ void DrawWaves(Picture& picture, const LevelLand& land, uint64_t seed) {
   }
 }
 
+}  // namespace
+
 Tools::Image DrawTile(const LevelLand& land, int column, int row) {
   const int x0 = column * TileSize, y0 = row * TileSize;
   const int w = std::min(TileSize, land.Width - x0), h = std::min(TileSize, land.Height - y0);
@@ -157,6 +142,8 @@ Tools::Image DrawTile(const LevelLand& land, int column, int row) {
     for (int x = 0; x < w; ++x) tile.At(x, y) = whole.At(x + Margin, y + Margin);
   return tile;
 }
+
+namespace {
 
 // Meadowbrook: a spring meadow with a pond at the top right (the pond
 // itself is a prop), woods around the edges.
@@ -286,6 +273,7 @@ void AddBackgroundPictures(Recipes& out) {
       }
     }
   }
+  AddCareerLandPictures(out);
 }
 
 }  // namespace TownArt
