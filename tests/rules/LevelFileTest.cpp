@@ -20,7 +20,7 @@ protected:
     XmlReader xml = Testing::ReaderOf(
         "<Props><Decor name='Rock' image='images/decor/Rock'/><Decor name='Pond' zorder='-1'/></Props>");
     Props = PropCatalogue::Read(xml);
-    Folder.Write("Text.csv", "Key,English\nTitle.Inn,The Old Inn\n");
+    Folder.Write("Text.csv", "Key,English\nTitle.Inn,The Old Inn\nGoal.Inn,Repair the inn\n");
     Texts.Load(String(Folder.File("Text.csv").c_str()), String("English"));
   }
 
@@ -225,6 +225,16 @@ TEST_F(LevelFileTest, Decors) {
   EXPECT_EQ(level.Decors[1].Position, (Point{5, 0}));
   EXPECT_NE(log.Text.find("warning: 'levels/Test.xml': Referenced decor 'Castle' not found.\n"), std::string::npos)
       << log.Text;
+}
+
+// A goal's text that names a key of the text table shows in the player's
+// language; any other text is shown as the file writes it.
+TEST_F(LevelFileTest, AGoalsTextIsAKeyOrShownAsWritten) {
+  LevelFile level = ReadMap(
+      "<Goals><Goal type='RepairBuilding' text='Goal.Inn'/><Goal type='NoRivals' text='Win the town'/></Goals>");
+  ASSERT_EQ(level.Goals.GetSize(), 2);
+  EXPECT_EQ(level.Goals[0].Text, u"Repair the inn");
+  EXPECT_EQ(level.Goals[1].Text, u"Win the town");
 }
 
 TEST_F(LevelFileTest, GoalsInFileOrderWithTheirDefaults) {
