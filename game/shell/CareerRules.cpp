@@ -1,5 +1,7 @@
 #include "game/shell/CareerRules.h"
 
+#include <utility>
+
 #include "game/rules/Balance.h"
 #include "game/rules/LevelProgression.h"
 #include "game/rules/OfficeUpgrade.h"
@@ -97,6 +99,18 @@ Array<int> AwardVictoryTrophies(PlayerProfile& profile, int careerLevel, int num
   if (careerLevel == 2 && AwardTrophy(profile, TROPHY_TutorialFinished)) won.Add(TROPHY_TutorialFinished);
   if (careerLevel == numCareerLevels - 1 && AwardTrophy(profile, TROPHY_CareerFinished)) won.Add(TROPHY_CareerFinished);
   return won;
+}
+
+int FindStandingTrophy(const PlayerProfile& profile, const CareerStanding& standing) {
+  const std::pair<bool, int> conditions[] = {
+      {standing.BankAccount >= 1000000, TROPHY_OneMillion},
+      {standing.ShowsPopulation && standing.Population >= 150, TROPHY_Population},
+      {standing.ShowsAppearance && standing.Appearance >= 100, TROPHY_Appearance},
+      {standing.Appearance >= 200, TROPHY_BestAppearance},
+  };
+  for (const auto& [holds, trophy] : conditions)
+    if (holds && !profile.HasTrophy(trophy)) return trophy;
+  return TROPHY_Unknown;
 }
 
 Array<int> AwardStandingTrophies(PlayerProfile& profile, const CareerStanding& standing) {

@@ -54,5 +54,9 @@ struct CareerStanding {
   bool ShowsAppearance = false;
 };
 Tessel::Array<int> AwardStandingTrophies(PlayerProfile& profile, const CareerStanding& standing);
+// The first trophy the standing has won that the profile does not hold yet
+// (OneMillion, Population, Appearance, BestAppearance), or TROPHY_Unknown;
+// the profile is left as it is: the trophy is held once it is presented.
+int FindStandingTrophy(const PlayerProfile& profile, const CareerStanding& standing);
 
 }  // namespace Corvanta

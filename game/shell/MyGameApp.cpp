@@ -13,6 +13,8 @@
 #include "game/shell/ResourceCatalogue.h"
 #include "game/shell/screens/LoadingScreen.h"
 #include "game/shell/screens/MainMenuScreen.h"
+#include "game/shell/screens/company/SpeakingAssistant.h"
+#include "game/shell/screens/company/TrophyDialog.h"
 #include "game/town/Map.h"
 #include "game/ui/ControlResources.h"
 #include "game/ui/MessageDialog.h"
@@ -98,6 +100,7 @@ void MyGameApp::Initialize() {
     TheLoadingScreen->OnFinished = [this] { OnLoadingScreenFinished(); };
     TheMainMenuScreen = new MainMenuScreen(*this);
     TheMainMenuScreen->IsOwnedByParent = false;
+    CreateMenuScreens();
 
     // The loading thread gets the processor while the screen needs little.
     MinFrameTimeActive = 1.0f / 30;
@@ -155,6 +158,7 @@ void MyGameApp::Update(float dt) {
     GameAppBase::Update(dt);
     if (!LoadingHandled && Loading.IsFinished()) OnLoadingHandled();
     if (ScriptHostForMap && TheMap) ScriptHostForMap->Update(dt);
+    if (LoadingHandled) UpdateTrophies();
     if (LoadingHandled) UpdateCursor();
   }
   TESSEL_TRACE("MyGameApp::Update")
@@ -299,12 +303,6 @@ void MyGameApp::OnDialogAnswer(int dialogIdentifier, int answer) {
       TheMap->ResumeScripts();
     }
     MessagePaused = false;
-  } else if (dialogIdentifier == APPDIALOG_Victory) {
-    if (!TheMap) return;
-    if (answer == DIALOGANSWER_Yes)
-      CompleteLevel();
-    else
-      TheMap->PlayOvertime();
   }
 }
 
@@ -329,9 +327,10 @@ void MyGameApp::ShowMessage(const WideString& text) {
   MessageBox->Show(*TheWidgetManager);
 }
 
+// The town holds still behind its pause menu while the player is away; an
+// open menu stays open.
 void MyGameApp::OnDeactivate() {
-  // The escape screen comes with the menus; until then the town holds still
-  // through the quit question's pause only when it is asked.
+  if (TheMap) ShowEscapeScreen();
 }
 
 // ---- display mode and volumes
@@ -425,10 +424,9 @@ void MyGameApp::ShowMainMenu(bool shown) {
   TESSEL_ASSERT(TheMainMenuScreen != NULL);
   bool isShown = TheMainMenuScreen->GetParent() != nullptr;
   if (shown == isShown) return;
+  // Attached, the menu takes the keys and reads its art and player.
   if (shown) {
     TheWidgetManager->AddChild(TheMainMenuScreen);
-    TheWidgetManager->SetFocus(TheMainMenuScreen);
-    TheMainMenuScreen->OnShown();
   } else {
     TheWidgetManager->RemoveChild(TheMainMenuScreen);
   }
@@ -448,15 +446,16 @@ void MyGameApp::Uninitialize() {
     }
     if (TheMap) CloseLevel();
     Cheats.reset();
+    ReleaseCompanyAndTrophies();
+    DeleteMenuScreens();
     if (TheWidgetManager) {
-      for (MessageDialog* dialog : {QuitDialog.get(), MessageBox.get(), VictoryDialog.get()})
+      for (MessageDialog* dialog : {QuitDialog.get(), MessageBox.get()})
         if (dialog && dialog->GetParent()) dialog->GetParent()->RemoveChild(dialog);
       if (TheLoadingScreen->GetParent()) TheWidgetManager->RemoveChild(TheLoadingScreen);
       if (TheMainMenuScreen->GetParent()) TheWidgetManager->RemoveChild(TheMainMenuScreen);
     }
     QuitDialog.reset();
     MessageBox.reset();
-    VictoryDialog.reset();
     delete TheLoadingScreen;
     TheLoadingScreen = nullptr;
     delete TheMainMenuScreen;

@@ -22,24 +22,36 @@
 #include "game/ui/MessageDialogListener.h"
 #include "tessel/audio/AudioBackend.h"
 #include "tessel/app/GameAppBase.h"
+#include "tessel/widgets/ButtonListener.h"
 
 namespace Corvanta {
 
+class CareerEndScreen;
 class CheatsManager;
+class ChooseAssistantScreen;
+class CompanyScreen;
+class DlgGoalsCompleted;
+class EscapeScreen;
 class GameMapPresenter;
 class HeadlessScriptHost;
 class Hud;
 class LoadingScreen;
 class MainMenuScreen;
+class GlobalMapScreen;
 class Map;
 class MessageDialog;
+class OptionsDialog;
+class SandboxScreen;
+class SpeakingAssistant;
+class TopScoresScreen;
+class TrophyDialog;
+struct LevelEndResults;
 
 // The answers that reach the application.
 enum AppDialog : int {
   APPDIALOG_Message = 1,
   APPDIALOG_QuitYes = 3,
   APPDIALOG_QuitNo = 4,
-  APPDIALOG_Victory = 10,
 };
 
 class MyGameApp : public Tessel::GameAppBase, public MessageDialogListener {
@@ -73,6 +85,61 @@ public:
   // ---- screens
   void ShowMainMenu(bool shown);
   void ShowMessage(const Tessel::WideString& text);
+
+  // ---- the menu screens and the level's dialogs (MyGameAppScreens.cpp)
+  // The main menu's career: the assistant is chosen first; a player with
+  // levels behind them goes to the career map, a new one into the level.
+  void PlayCareer();
+  // Mode GLOBALMAP_FromMenus, or GLOBALMAP_FromLevel over a running level.
+  void ShowGlobalMap(int mode);
+  void HideGlobalMap();
+  // The map's Back (to the office, the main menu or the level beneath) and Play.
+  void LeaveGlobalMap();
+  void PlayCareerLevelFromMap(int level);
+  void ShowSandboxScreen(bool shown);
+  // Town -1: the career's list; fromSandbox: its Back leads to the sandbox screen.
+  void ShowTopScoresScreen(int town, bool fromSandbox);
+  void HideTopScoresScreen();
+  void ShowChooseAssistant(bool shown);
+  void ShowCareerEndScreen();
+  void HideCareerEndScreen();
+  void ShowOptions();
+  // The running level's pause menu: the level holds still until it closes.
+  // Showing it again while it fades out keeps it.
+  void ShowEscapeScreen();
+  void CloseEscapeScreen();
+  // The HUD's menu button and the Escape key: close it when it may, else show it.
+  void ToggleEscapeScreen();
+  bool IsEscapeScreenShown() const;
+  // The escape screen's confirmed restart and leave.
+  void RestartLevelFromMenu();
+  void LeaveLevelToMainMenu();
+  // The goals are met: finish or play on.
+  void ShowGoalsCompleted();
+  LevelEndResults MakeLevelEndResults();
+  // Makes the player current with their settings, and saves.
+  void SelectProfile(PlayerProfile* profile);
+  // Refused for the last player; deleting the current one makes another current.
+  bool DeleteProfile(PlayerProfile* profile);
+
+  // ---- the office and the trophies (screens/company/MyGameAppTrophies.cpp)
+  // After a career level: the office, told what the level brought.
+  void ShowCompanyScreen(bool trophyAwardedInLevel, bool sandboxUnlocked, int giftKind, bool newRankTrophy);
+  void HideCompanyScreen();
+  // Presents a trophy in the trophy dialog; a new award (not view-only) sets
+  // the profile's bit. Its Ok reports closeIdentifier to the listener, which
+  // answers with CloseTrophyAward. A running level is paused meanwhile.
+  void AwardTrophy(int trophy, int closeIdentifier, Tessel::ButtonListener* listener, bool viewOnly);
+  // False while the dialog is shown (the caller tries again later);
+  // otherwise a new award with the close identifier 28.
+  bool TryAwardTrophy(int trophy, Tessel::ButtonListener* listener);
+  void CloseTrophyAward();
+  bool IsTrophyDialogShown() const;
+  // The career map's trophy buttons: the trophy looked at, view-only. With
+  // no listener the application closes it itself.
+  void ShowTrophyDialog(int trophy, Tessel::ButtonListener* listener = nullptr, int closeIdentifier = 12);
+  // A trophy won: presented in its turn, one dialog at a time, never lost.
+  void QueueTrophy(int trophy);
 
   // ---- volumes 0..100
   void SetSoundVolume(int volume);
@@ -132,6 +199,23 @@ public:
 
   LoadingScreen* TheLoadingScreen = nullptr;
   MainMenuScreen* TheMainMenuScreen = nullptr;
+  GlobalMapScreen* TheGlobalMapScreen = nullptr;
+  SandboxScreen* TheSandboxScreen = nullptr;
+  TopScoresScreen* TheTopScoresScreen = nullptr;
+  ChooseAssistantScreen* TheChooseAssistantScreen = nullptr;
+  CareerEndScreen* TheCareerEndScreen = nullptr;  // made on first use
+  EscapeScreen* TheEscapeScreen = nullptr;
+  OptionsDialog* TheOptionsDialog = nullptr;
+  DlgGoalsCompleted* TheGoalsCompletedDialog = nullptr;
+  // The sandbox town last played (the top scores open on it).
+  int LastSandboxLevel = 0;
+  CompanyScreen* TheCompanyScreen = nullptr;  // made on the first visit
+  std::unique_ptr<TrophyDialog> TheTrophyDialog;  // made on the first award
+  // Speaks in the office; made with the company screen.
+  std::unique_ptr<SpeakingAssistant> TalkingAssistant;
+  // The career map over the office (the menus' global map); unset, the
+  // office's map buttons do nothing.
+  std::function<void()> ShowCareerMap;
   std::unique_ptr<OnlineServices> Online;
   std::unique_ptr<CheatsManager> Cheats;
 
@@ -154,6 +238,20 @@ private:
   void CaptureLastFrame();
   void WriteStats(const char* exitReason);
   void ApplyProfileSettings();
+  // Each frame: the next queued trophy, or one the running career level's
+  // standing has won (screens/company/MyGameAppTrophies.cpp).
+  void UpdateTrophies();
+  void OnBestHouse();
+  bool TakeQueuedRankTrophy();
+  void ReleaseCompanyAndTrophies();
+  // MyGameAppScreens.cpp
+  void CreateMenuScreens();
+  void DeleteMenuScreens();
+  // The level is closing: its menu and dialogs go with it.
+  void CloseLevelScreens();
+  void HideMenuScreens();
+  void OnEscapeScreenGone();
+  bool EscapePaused = false;
 
   LoadingThread Loading;
   std::atomic<bool> TextTableLoaded{false};
@@ -162,11 +260,14 @@ private:
   int CursorKind = -1;
   std::unique_ptr<MessageDialog> MessageBox;
   std::unique_ptr<MessageDialog> QuitDialog;
-  std::unique_ptr<MessageDialog> VictoryDialog;
   std::unique_ptr<GameMapPresenter> Presenter;
   std::unique_ptr<HeadlessScriptHost> ScriptHostForMap;
   bool MessagePaused = false;
   bool QuitPaused = false;
+  // Closes the trophy dialog for the awards the application makes itself.
+  std::unique_ptr<Tessel::ButtonListener> TrophyCloser;
+  // The level the trophy dialog paused (a pause is released on that level only).
+  Map* TrophyPausedMap = nullptr;
 };
 
 // The process's game application (null outside its lifetime).

@@ -93,6 +93,7 @@ void MyGameApp::SetUpMap(Map& map) {
   Presenter->Screen = TheWidgetManager;
   Presenter->MusicVolume = static_cast<float>(MusicVolume) / 100;
   Presenter->OnVictory = [this] { OnVictory(); };
+  Presenter->OnBestHouse = [this] { OnBestHouse(); };
   map.Presenter = Presenter.get();
   if (CheatsEnabled) Cheats = std::make_unique<CheatsManager>(&map, this);
   MapStartSettings& start = map.StartSettings;
@@ -187,7 +188,7 @@ void MyGameApp::AddHud() {
   TheWidgetManager->AddChild(TheHud);
 }
 
-void MyGameApp::OnMenuButton() { Quit(); }
+void MyGameApp::OnMenuButton() { ToggleEscapeScreen(); }
 
 // ---- leaving
 
@@ -195,7 +196,7 @@ void MyGameApp::CloseLevel() {
   TESSEL_ASSERT(TheMap != NULL);
   if (TheGraphicsDevice) TheGraphicsDevice->ReleaseTextures();
   if (TheAudio) TheAudio->PlayMusic(nullptr, 0, 0);
-  if (VictoryDialog && VictoryDialog->GetParent()) VictoryDialog->GetParent()->RemoveChild(VictoryDialog.get());
+  CloseLevelScreens();
   // The HUD listens to the map: it goes first.
   if (TheHud) {
     TheWidgetManager->RemoveChild(TheHud);
@@ -285,21 +286,7 @@ void MyGameApp::WriteStats(const char* exitReason) {
 
 // ---- the victory and the level's end
 
-void MyGameApp::OnVictory() {
-  if (!VictoryDialog) {
-    VictoryDialog = std::make_unique<MessageDialog>(APPDIALOG_Victory, this, WideString(), WideString(),
-                                                    DIALOGBUTTONS_YesNo);
-    VictoryDialog->IsOwnedByParent = false;
-  }
-  LocalizedText& texts = LocalizedText::Instance();
-  VictoryDialog->SetCaption(texts.GetText(String("EndLevel.Caption")));
-  VictoryDialog->SetText(texts.GetText(String("EndLevel.AssistantSpeech1")));
-  Font* font = TheControlResources.DialogButtonFont;
-  VictoryDialog->GetButton(0).SetCaption(texts.GetText(String("EndLevel.EndLevel")), font);
-  VictoryDialog->GetButton(1).SetCaption(texts.GetText(String("EndLevel.PlayOvertime")), font);
-  if (VictoryDialog->IsShown()) return;
-  VictoryDialog->Show(*TheWidgetManager);
-}
+void MyGameApp::OnVictory() { ShowGoalsCompleted(); }
 
 void MyGameApp::CompleteLevel() {
   TESSEL_ASSERT(Profiles.Current != NULL);
@@ -339,6 +326,7 @@ void MyGameApp::CompleteLevel() {
     }
   } else {
     int level = profile.Sandbox.CurrentLevel;
+    LastSandboxLevel = level;
     profile.SetSandboxResult(level, result, lists);
     NewTopResult = Records.RecordSandboxLevel(level, result.Days, TheMap->WinBankAccount, profile) || NewTopResult;
     profile.Sandbox.IsInterrupted = false;
@@ -400,10 +388,20 @@ void MyGameApp::SkipTutorial() {
 }
 
 // The next screen after a level: the career's end, the office, or the top
-// scores of the sandbox map; the menus stand in for the screens not built.
+// scores of the sandbox map.
 void MyGameApp::AfterLevelClosed() {
-  TrophyAwardedInLevel = false;
-  ShowMainMenu(true);
+  bool trophyInLevel = std::exchange(TrophyAwardedInLevel, false);
+  if (IsPlayingCareer && !CareerFinished) {
+    bool newRankTrophy = TakeQueuedRankTrophy();
+    // The victory's trophies still queued show over the office: it mentions them too.
+    ShowCompanyScreen(trophyInLevel || !TrophyQueue.IsEmpty(), std::exchange(SandboxUnlocked, false),
+                      std::exchange(LastGift, GIFT_None), newRankTrophy);
+    return;
+  }
+  if (IsPlayingCareer)
+    ShowCareerEndScreen();
+  else
+    ShowTopScoresScreen(LastSandboxLevel, true);
 }
 
 }  // namespace Corvanta

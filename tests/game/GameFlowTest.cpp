@@ -7,6 +7,7 @@
 #include "game/GameAppFixture.h"
 #include "game/rules/LevelProgression.h"
 #include "game/shell/screens/MainMenuScreen.h"
+#include "game/shell/screens/company/CompanyScreen.h"
 #include "game/town/Map.h"
 #include "game/town/MapGoal.h"
 #include "game/ui/MessageDialog.h"
@@ -111,7 +112,8 @@ TEST_F(GameFlow, ACompletedCareerLevelIsRecordedAndRewarded) {
   EXPECT_EQ(profile.Career.NumLevelsCompleted, 1);
   ASSERT_NE(profile.GetCareerResult(0), nullptr);
   EXPECT_GT(profile.RewardPoints, points);
-  EXPECT_NE(App->TheMainMenuScreen->GetParent(), nullptr);
+  ASSERT_NE(App->TheCompanyScreen, nullptr);
+  EXPECT_NE(App->TheCompanyScreen->GetParent(), nullptr) << "the office comes after a career level";
   // What was recorded is on disk.
   App->LoadPlayerProfiles();
   ASSERT_NE(App->GetCurrentProfile(), nullptr);

@@ -1,96 +1,204 @@
 #include "game/shell/screens/MainMenuScreen.h"
 
+#include <algorithm>
+
+#include "game/rules/LevelProgression.h"
 #include "game/shell/MyGameApp.h"
 #include "game/shell/Resources.h"
-#include "game/ui/ControlResources.h"
-#include "tessel/app/VirtualKeys.h"
+#include "game/shell/screens/NameDialog.h"
+#include "game/shell/screens/ProfilesDialog.h"
+#include "game/ui/MessageDialog.h"
+#include "game/ui/characters/AssistantHint.h"
 #include "tessel/graphics/Canvas.h"
-#include "tessel/text/LocalizedText.h"
+#include "tessel/graphics/Font.h"
+#include "tessel/resources/Bitmap.h"
+
+using namespace Tessel;
 
 namespace Corvanta {
 
 namespace {
 
-struct ButtonRow {
-  int Id;
-  float X, Y;
-  const char* Caption;
+// The menu board on the right, from the top; the big buttons' faces are
+// 276 x 67 at (4, 2), the small ones' 228 x 49.
+constexpr RectF BigFace{4, 2, 276, 67};
+constexpr RectF SmallFace{4, 2, 228, 49};
+constexpr MenuButtonRow Layout[] = {
+    {MAINMENU_PlayCareer, 682, 226, "Images/Interface/MainMenu/BtnBigBlue", MENUART_States, "MainMenu.PlayCareer",
+     MENUFONT_Bold22, MenuLightCaption, BigFace},
+    {MAINMENU_PlaySandbox, 682, 312, "Images/Interface/MainMenu/BtnBigYellow", MENUART_States,
+     "MainMenu.PlaySandbox", MENUFONT_Bold22, MenuDarkCaption, BigFace},
+    {MAINMENU_Options, 706, 408, "Images/Interface/MainMenu/BtnBlue", MENUART_States, "MainMenu.Options",
+     MENUFONT_Bold13, MenuLightCaption, SmallFace},
+    {MAINMENU_BestPlayers, 706, 472, "Images/Interface/MainMenu/BtnBlue", MENUART_States, "MainMenu.BestPlayers",
+     MENUFONT_Bold13, MenuLightCaption, SmallFace},
+    {MAINMENU_Exit, 706, 552, "Images/Interface/MainMenu/BtnBrown", MENUART_States, "MainMenu.Exit",
+     MENUFONT_Bold13, MenuLightCaption, SmallFace},
 };
-
-// The column of the menu panel, from the top.
-constexpr ButtonRow Layout[] = {
-    {MAINMENU_PlayCareer, 392, 300, "MainMenu.PlayCareer"},
-    {MAINMENU_PlaySandbox, 392, 360, "MainMenu.PlaySandbox"},
-    {MAINMENU_BestPlayers, 392, 420, "MainMenu.BestPlayers"},
-    {MAINMENU_Options, 392, 480, "MainMenu.Options"},
-    {MAINMENU_Exit, 392, 540, "MainMenu.Exit"},
+constexpr MenuPictureRow Pictures[] = {
+    {"Images/Interface/MainMenu/Panel", 648, 128},
 };
+// The portrait's lower left corner (its place is 150 x 180 at (24, 420)).
+constexpr int AssistantX = 24, AssistantY = 600;
+// Three levels of the career open the sandbox (a shorter career, finished).
+constexpr int SandboxUnlockLevels = 3;
 
 }  // namespace
 
-MainMenuScreen::MainMenuScreen(MyGameApp& app) : App(app) {
-  SetRect(0, 0, 1024, 768);
-  IsFocusable = true;
-  IsFilterExempt = true;
+std::span<const MenuButtonRow> MainMenuScreen::GetLayout() { return Layout; }
+
+MainMenuScreen::MainMenuScreen(MyGameApp& app) : MenuPanel(0, false), App(app) {
+  BuildButtons(Layout);
+  DefaultButton = MAINMENU_PlayCareer;
+  CancelButton = MAINMENU_Exit;
+  Names = std::make_unique<NameDialog>(this, MAINMENU_NameConfirmed, -1);
+  Profiles = std::make_unique<ProfilesDialog>(app);
 }
 
-MainMenuScreen::~MainMenuScreen() = default;
+MainMenuScreen::~MainMenuScreen() {
+  for (Widget* dialog : {static_cast<Widget*>(Names.get()), static_cast<Widget*>(Profiles.get()),
+                         static_cast<Widget*>(ContinueQuestion.get())})
+    if (dialog && dialog->GetParent()) dialog->GetParent()->RemoveChild(dialog);
+}
 
 void MainMenuScreen::OnShown() {
-  Tessel::LocalizedText& texts = Tessel::LocalizedText::Instance();
-  if (!Built) {
-    for (const ButtonRow& row : Layout) {
-      auto* button = new Button(row.Id, this);
-      AddChild(button);
-      Buttons.push_back(button);
-    }
-    Built = true;
+  RefreshButtons();
+  if (!Assistant) {
+    Assistant = new AssistantHint(this, MAINMENU_ChangeProfile);
+    Assistant->SetAnchor(AssistantX, AssistantY);
+    AddChild(Assistant);
   }
-  const ControlResources& art = TheControlResources;
-  for (size_t i = 0; i < std::size(Layout); ++i) {
-    Button* button = Buttons[i];
-    button->SetImages(art.DialogButton[0], art.DialogButton[1], art.DialogButton[2], art.DialogButton[3]);
-    button->SetPosition(Layout[i].X, Layout[i].Y);
-    button->SetCaption(texts.GetText(Tessel::String(Layout[i].Caption)), Resources.FontBold13);
+  if (!ContinueQuestion)
+    ContinueQuestion = std::make_unique<MessageDialog>(MAINMENU_ContinueSandboxYes, this, WideString(), WideString(),
+                                                       DIALOGBUTTONS_YesNo);
+  HoveredButton = -1;
+  UpdateForProfile();
+  if (App.NewTopResult) {
+    App.NewTopResult = false;
+    Say(MenuText("AssistantSpeech.YouInTopResult"));
+  } else {
+    Say(MenuText("AssistantSpeech.Hello"));
   }
-  // The best players and the options come with their screens.
-  FindButton(MAINMENU_BestPlayers)->SetDisabled(true);
-  FindButton(MAINMENU_Options)->SetDisabled(true);
+  if (App.Profiles.GetCount() == 0 && !Names->IsShown()) Names->Open(*this, false);
 }
 
-Button* MainMenuScreen::FindButton(int identifier) const {
-  for (size_t i = 0; i < Buttons.size(); ++i)
-    if (Layout[i].Id == identifier) return Buttons[i];
-  return nullptr;
+bool MainMenuScreen::IsSandboxUnlocked() const {
+  const PlayerProfile* profile = App.GetCurrentProfile();
+  if (!profile) return false;
+  int careerLevels = LevelProgression::Current().Career.GetSize();
+  return profile->Career.NumLevelsCompleted >= std::min(SandboxUnlockLevels, std::max(1, careerLevels));
+}
+
+// The player may have changed: the assistant, the sandbox's lock, and the
+// pulse when the sandbox opened since this player last saw the menu.
+void MainMenuScreen::UpdateForProfile() {
+  const PlayerProfile* profile = App.GetCurrentProfile();
+  bool unlocked = IsSandboxUnlocked();
+  Button* sandbox = FindButton(MAINMENU_PlaySandbox);
+  sandbox->SetDisabled(!unlocked);
+  uint32_t id = profile ? profile->Id : 0;
+  if (id == SeenProfileId && unlocked && !SeenSandboxUnlocked) sandbox->StartHighlight(UnlockHighlightSeconds);
+  if (id != SeenProfileId || !unlocked) sandbox->StopHighlight();
+  SeenProfileId = id;
+  SeenSandboxUnlocked = unlocked;
+  if (Assistant) {
+    int assistant = profile && profile->Assistant > 0 ? profile->Assistant : 1;
+    if (Assistant->GetCharacter() != assistant) Assistant->SetCharacter(assistant, true);
+  }
+}
+
+void MainMenuScreen::Say(const WideString& text) {
+  if (Assistant && !text.empty()) Assistant->Say(text);
+}
+
+WideString MainMenuScreen::GetHint(int identifier) const {
+  const PlayerProfile* profile = App.GetCurrentProfile();
+  switch (identifier) {
+    case MAINMENU_PlayCareer:
+      return MenuText(profile && (profile->Career.NumLevelsCompleted > 0 || profile->Career.CurrentLevel > 0)
+                          ? "AssistantSpeech.ContinueCareer"
+                          : "AssistantSpeech.PlayCareer");
+    case MAINMENU_PlaySandbox:
+      return MenuText(IsSandboxUnlocked() ? "AssistantSpeech.PlaySandbox" : "AssistantSpeech.PlaySandboxLocked");
+    case MAINMENU_Options: return MenuText("AssistantSpeech.Options");
+    case MAINMENU_Exit: return MenuText("AssistantSpeech.Exit");
+    default: return WideString();
+  }
 }
 
 void MainMenuScreen::OnButtonClick(int identifier) {
   switch (identifier) {
     case MAINMENU_PlayCareer:
       App.EnsureProfile();
-      App.StartCareerLevel(-1);
+      App.PlayCareer();
       break;
-    case MAINMENU_PlaySandbox:
-      App.EnsureProfile();
-      App.ContinueCareerLevel();
+    case MAINMENU_PlaySandbox: {
+      PlayerProfile& profile = App.EnsureProfile();
+      if (!profile.Sandbox.IsInterrupted) {
+        App.ShowSandboxScreen(true);
+        break;
+      }
+      if (ContinueQuestion->IsShown()) break;
+      ContinueQuestion->SetCaption(MenuText("MainMenu.ContinueSandbox.Caption"));
+      ContinueQuestion->SetText(MenuText("MainMenu.ContinueSandbox.Text"));
+      ContinueQuestion->Show(*this);
       break;
-    case MAINMENU_Exit:
-      App.Quit();
+    }
+    case MAINMENU_Options: App.ShowOptions(); break;
+    case MAINMENU_Exit: App.Quit(); break;
+    case MAINMENU_BestPlayers: App.ShowTopScoresScreen(-1, false); break;
+    case MAINMENU_NameConfirmed:
+      if (PlayerProfile* profile = App.Profiles.FindOrCreate(Names->GetName(), App.Windowed, App.SoundVolume,
+                                                             App.MusicVolume)) {
+        App.SelectProfile(profile);
+        UpdateForProfile();
+      }
       break;
-    default:
+    case MAINMENU_ChangeProfile:
+      if (!Profiles->IsShown()) Profiles->Open(*this);
       break;
+    default: break;
   }
 }
 
-void MainMenuScreen::OnKeyDown(int virtualKey) {
-  if (virtualKey == Tessel::VK_ESCAPE) App.Quit();
+void MainMenuScreen::OnButtonDisabledClick(int identifier) {
+  if (identifier == MAINMENU_PlaySandbox) Say(GetHint(identifier));
 }
 
-void MainMenuScreen::OnDraw(Tessel::Canvas& canvas) {
-  if (Tessel::Bitmap* scene = Resources.Image("images/interface/company/background/Layer0"))
-    canvas.DrawImage(scene, 0, 0);
-  if (Tessel::Bitmap* panel = Resources.Image("Images/Interface/MainMenu/Panel"))
-    canvas.DrawImage(panel, (Width - static_cast<float>(panel->GetWidth())) / 2, 240);
+void MainMenuScreen::OnDialogAnswer(int dialogIdentifier, int answer) {
+  if (dialogIdentifier != MAINMENU_ContinueSandboxYes) return;
+  if (answer == DIALOGANSWER_Yes)
+    App.ContinueCareerLevel();
+  else
+    App.ShowSandboxScreen(true);
+}
+
+void MainMenuScreen::OnUpdate(float dt) {
+  MenuPanel::OnUpdate(dt);
+  if (!IsShown()) return;
+  // The players' dialog may have changed the player.
+  const PlayerProfile* profile = App.GetCurrentProfile();
+  if ((profile ? profile->Id : 0) != SeenProfileId) UpdateForProfile();
+  int hovered = -1;
+  for (const MenuButtonRow& row : Layout)
+    if (FindButton(row.Id)->IsHovered()) hovered = row.Id;
+  if (hovered != HoveredButton && hovered >= 0) Say(GetHint(hovered));
+  HoveredButton = hovered;
+}
+
+void MainMenuScreen::OnDraw(Canvas& canvas) {
+  DrawMenuOffice(canvas, App.GetCurrentProfile());
+  DrawMenuPictures(canvas, Pictures, 1);
+  // The product's own labels (a beta sign, a version).
+  for (const MainMenuLabel& label : App.Settings.MainMenuLabels) {
+    float x = static_cast<float>(label.X), y = static_cast<float>(label.Y);
+    if (Bitmap* image = Resources.Image(label.Image)) {
+      canvas.DrawImage(image, x, y);
+      x += static_cast<float>(image->GetWidth()) + 4;
+    }
+    if (Resources.FontBold13 && !label.Text.empty())
+      Resources.FontBold13->DrawText(canvas, x, y, label.Text, 0xFFFFFFFF);
+  }
 }
 
 }  // namespace Corvanta
