@@ -12,7 +12,6 @@
 #include "game/shell/CareerRules.h"
 #include "game/shell/CheatsManager.h"
 #include "game/shell/GameMapPresenter.h"
-#include "game/town/GameTraffic.h"  // VISUALTEMP
 #include "game/shell/MyGameApp.h"
 #include "game/shell/Resources.h"
 #include "game/shell/UserFiles.h"
@@ -96,7 +95,6 @@ void MyGameApp::SetUpMap(Map& map) {
   Presenter->OnVictory = [this] { OnVictory(); };
   Presenter->OnBestHouse = [this] { OnBestHouse(); };
   map.Presenter = Presenter.get();
-  GameTraffic::Install(map); Presenter->EffectsMap = &map;  // VISUALTEMP
   if (CheatsEnabled) Cheats = std::make_unique<CheatsManager>(&map, this);
   MapStartSettings& start = map.StartSettings;
   start.IsPlayingCareer = IsPlayingCareer;
