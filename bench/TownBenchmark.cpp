@@ -1,16 +1,22 @@
 // The town simulation's hot paths: the road path search over a large
 // network, a frame of a map with many buildings, and whole game days of a
-// started town.
+// started town, and of the largest level with and without its traffic.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "game/rules/Balance.h"
+#include "game/rules/LevelFile.h"
+#include "game/rules/PropCatalogue.h"
 #include "game/town/Building.h"
 #include "game/town/BuildingFactory.h"
+#include "game/town/GameTraffic.h"
 #include "game/town/Map.h"
+#include "game/town/Office.h"
 #include "tessel/Random.h"
+#include "tessel/text/LocalizedText.h"
 
 using namespace Corvanta;
 
@@ -123,6 +129,63 @@ void BM_GameDaysOfATown(benchmark::State& state) {
   state.counters["day"] = map->Day;
 }
 BENCHMARK(BM_GameDaysOfATown)->Arg(50)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// Whole game days of the largest shipped level with houses along its roads,
+// its vans at work on a house a day, without traffic (0) and with the game's
+// traffic: the houses' cars, the new citizens and the pedestrians (1). The
+// difference is what the traffic costs. Items are days.
+void BM_GameDaysOfTheLargestLevel(benchmark::State& state) {
+  InstallRules();
+  Tessel::SeedRand(1);
+  static const PropCatalogue props = PropCatalogue::Load(CORVANTA_DATA_DIR "/Props.xml");
+  static const Tessel::LocalizedText& texts = *[] {
+    auto* loaded = new Tessel::LocalizedText();  // kept for the whole run
+    loaded->Load(CORVANTA_DATA_DIR "/Text.csv", "English");
+    return loaded;
+  }();
+  auto map = std::make_unique<Map>();
+  if (state.range(0)) GameTraffic::Install(*map);
+  map->LoadLevel(LevelFile::Load(CORVANTA_DATA_DIR "/levels/SunsetIsles.xml", props, texts));
+  map->InitSquareFlags();
+  // Houses on every free plot that has a road below it, up to 60.
+  auto placeHouse = [&](bool withJob) {
+    for (int y = map->Playground.Y; y + 3 <= map->Playground.Y + map->Playground.Height; ++y)
+      for (int x = map->Playground.X; x + 3 <= map->Playground.X + map->Playground.Width; ++x) {
+        bool free = true, road = false;
+        for (int j = 0; j < 3 && free; ++j)
+          for (int i = 0; i < 3 && free; ++i) free = map->GetSquare(x + i, y + j)->CanBuild;
+        for (int i = 0; i < 3 && free && !road; ++i) road = map->GetSquare(x + i, y + 3)->IsRoad;
+        if (!free || !road) continue;
+        map->PlaceBuilding(CreateBuilding(BDK_TwoStorey), x, y, withJob);
+        return true;
+      }
+    return false;
+  };
+  int houses = 0;
+  while (houses < 50 && placeHouse(false)) ++houses;
+  map->BuildingsCanGetBroken = false;
+  map->BankAccount = 10000000;
+  if (map->TheOffice) map->TheOffice->AddVans(4);
+  map->Start();
+  const int framesPerDay = Balance::Current().PayDayTime * 60;
+  // Each day a house is ordered where there is room, or the oldest ordered
+  // one torn down: the vans are always at work.
+  std::vector<Building*> ordered;
+  for (auto _ : state) {
+    if (placeHouse(true)) {
+      ordered.push_back(map->Buildings[map->Buildings.GetSize() - 1]);
+    } else if (!ordered.empty()) {
+      if (ordered.front()->CanDemolish()) ordered.front()->TryDemolish();
+      ordered.erase(ordered.begin());
+    }
+    for (int frame = 0; frame < framesPerDay; ++frame) map->Update(1.0f / 60);
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["buildings"] = map->Buildings.GetSize();
+  state.counters["entities"] = map->GetChildCount();
+  state.counters["pedestrians"] = map->Pedestrians.GetSize();
+}
+BENCHMARK(BM_GameDaysOfTheLargestLevel)->ArgName("traffic")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

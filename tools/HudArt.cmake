@@ -39,6 +39,7 @@ add_executable(hudart
   townart/Vehicles.cpp
   townart/People.cpp
   townart/Effects.cpp
+  townart/Animations.cpp
   interfaceart/Drawing.cpp
 )
 target_link_libraries(hudart PRIVATE tools_common PkgConfig::CAIRO)

@@ -36,11 +36,15 @@ endforeach()
 set(house_kinds Bungalow BrickHouse TwoStorey Duplex Apartments Mansion Chateau)
 set(single_picture_kinds Workshop Shop AmusementPark Cinema Dealership Tree Fountain Park Statue ChineseGarden
                          Bridge Stadium SteelWorks WindPowerplant Airport Hotel)
-# Each also in the fall and under snow ("Decor/FallNN", "Decor/SnowNN").
+# Each also in every landscape ("Decor/ForestNN", "Decor/FallNN",
+# "Decor/SnowNN") and greyed ("Decor/<Landscape>NN_gr").
 macro(add_building_pictures kind)
   foreach(number ${ARGN})
-    list(APPEND town_pictures images/buildings/${kind}/${number} images/buildings/${kind}/Decor/Fall${number}
-                              images/buildings/${kind}/Decor/Snow${number})
+    list(APPEND town_pictures images/buildings/${kind}/${number})
+    foreach(landscape Forest Fall Snow)
+      list(APPEND town_pictures images/buildings/${kind}/Decor/${landscape}${number}
+                                images/buildings/${kind}/Decor/${landscape}${number}_gr)
+    endforeach()
   endforeach()
 endmacro()
 foreach(kind IN LISTS house_kinds)
@@ -68,6 +72,38 @@ foreach(frame RANGE 0 39)
     list(APPEND town_pictures images/buildings/Fountain/Animation/${frame})
   endif()
 endforeach()
+# What moves on the buildings, laid over their pictures, and what their
+# special actions show.
+foreach(frame 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15)
+  list(APPEND town_pictures images/buildings/Office/Animation/FlagSmall/${frame}
+                            images/buildings/Office/Animation/FlagBig/${frame})
+endforeach()
+foreach(frame RANGE 0 39)
+  string(LENGTH "${frame}" digits)
+  if(digits EQUAL 1)
+    set(frame 0${frame})
+  endif()
+  list(APPEND town_pictures images/buildings/Dealership/Animation/Car/${frame})
+  if(frame LESS 12)
+    list(APPEND town_pictures images/buildings/Shop/Animation/Clock/${frame})
+  endif()
+  if(frame LESS 10)
+    list(APPEND town_pictures images/buildings/Dealership/Animation/Flags/${frame})
+  endif()
+  if(frame LESS 8)
+    list(APPEND town_pictures images/buildings/ChineseGarden/Animation/${frame})
+  endif()
+  if(frame LESS 5)
+    list(APPEND town_pictures images/buildings/Park/Animation/${frame})
+  endif()
+  if(frame LESS 3)
+    list(APPEND town_pictures images/buildings/Cinema/Animation/SpecialAction/${frame})
+  endif()
+endforeach()
+list(APPEND town_pictures images/buildings/Shop/Animation/SpecialAction/50
+                          images/buildings/Shop/Animation/SpecialAction/LettersGlow
+                          images/buildings/Stadium/Animation/SpecialAction/01
+                          images/buildings/Stadium/Animation/SpecialAction/02)
 # Status icons, the progress bar, the building menu's buttons, the money.
 foreach(picture ProgressBar_empty ProgressBar_full IconStar_own IconStar_rival IconConstructionVan IconBroken
                 IconNoConnection IconJob IconIncomePlus IconEvent IconSpeed IconForSale_rival IconForSale_own

@@ -2,8 +2,15 @@
 
 #include "game/rules/NameCompare.h"
 #include "game/rules/TokenList.h"
+#include "game/town/Building.h"
+#include "game/town/Map.h"
 
 namespace Corvanta {
+
+// The map and its buildings carry their bits themselves.
+static_assert(Map::MapInputMask == INPUT_Map);
+static_assert(Building::OwnedInputMask == INPUT_MapBuildingsOwned);
+static_assert(Building::RivalInputMask == INPUT_MapBuildingsRival);
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "game/shell/GameMapPresenter.h"
 
 #include "game/shell/Resources.h"
+#include "game/town/Building.h"
+#include "game/town/MapEffects.h"
 #include "game/ui/hud/Hud.h"
 #include "tessel/audio/AudioInterface.h"
 #include "tessel/graphics/Canvas.h"
@@ -81,6 +83,24 @@ void GameMapPresenter::LevelStarted() {
   Curtain = new LevelCurtain();
   Curtain->White = TheResources.ImgWhite;
   Screen->AddChild(Curtain);
+}
+
+// The effects decorate the town only; each draws from its own generator,
+// so a drawn run ends where a headless one does.
+void GameMapPresenter::ShowMoneyPopup(Building* building, int amount) {
+  if (TheMap && building) StartMoneyPopup(*TheMap, *building);
+}
+
+void GameMapPresenter::StartExplosion(float x, float y, float scale) {
+  if (TheMap) Corvanta::StartExplosion(*TheMap, x, y, scale);
+}
+
+void GameMapPresenter::StartFireworks(Building* building) {
+  if (TheMap && building) StartConstructionFireworks(*TheMap, *building);
+}
+
+void GameMapPresenter::ShowAbilityEffect(Building* building, float duration) {
+  if (TheMap && building && duration > 0) StartAbilityFireworks(*TheMap, *building, duration);
 }
 
 void GameMapPresenter::StartDelayEnded() {

@@ -24,6 +24,7 @@ class WidgetManager;
 namespace Corvanta {
 
 class Hud;
+class Map;
 struct GameResources;
 
 // A black layer over the level that fades out, taking the mouse while the
@@ -68,7 +69,13 @@ public:
   void CloseSaleDialog(Building* building) override;
   bool IntroduceUnlockedKind(BuildingKind kind) override;
   void MenuChanged(Building* building) override;
+  void ShowMoneyPopup(Building* building, int amount) override;
+  void StartExplosion(float x, float y, float scale) override;
+  void StartFireworks(Building* building) override;
+  void ShowAbilityEffect(Building* building, float duration) override;
 
+  // The running level, over which the effects are drawn.
+  Map* TheMap = nullptr;
   // The level's HUD, which shows what belongs to the interface.
   Hud* TheHud = nullptr;
 

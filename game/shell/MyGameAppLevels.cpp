@@ -12,6 +12,7 @@
 #include "game/shell/CareerRules.h"
 #include "game/shell/CheatsManager.h"
 #include "game/shell/GameMapPresenter.h"
+#include "game/town/GameTraffic.h"
 #include "game/shell/MyGameApp.h"
 #include "game/shell/Resources.h"
 #include "game/shell/UserFiles.h"
@@ -94,7 +95,9 @@ void MyGameApp::SetUpMap(Map& map) {
   Presenter->MusicVolume = static_cast<float>(MusicVolume) / 100;
   Presenter->OnVictory = [this] { OnVictory(); };
   Presenter->OnBestHouse = [this] { OnBestHouse(); };
+  Presenter->TheMap = &map;
   map.Presenter = Presenter.get();
+  GameTraffic::Install(map);
   if (CheatsEnabled) Cheats = std::make_unique<CheatsManager>(&map, this);
   MapStartSettings& start = map.StartSettings;
   start.IsPlayingCareer = IsPlayingCareer;

@@ -9,11 +9,11 @@ namespace Corvanta {
 
 BridgeDeck::BridgeDeck(const Building& bridge) {
   IsHitTestable = false;
-  const MapSquare* square = bridge.Square;
-  float x = square ? square->Position.X : 0, y = square ? square->Position.Y : 0;
-  SetRect(x, y, static_cast<float>(bridge.Width * MapSquare::Size), static_cast<float>(bridge.Height * MapSquare::Size));
+  // Over the bridge's picture, whose size it shares.
+  SetRect(bridge.X, bridge.Y, bridge.GetRect().Width, bridge.GetRect().Height);
   // 40 above the bridge's own order (the bottom of its row).
-  SetDrawOrder(static_cast<int>(y) + MapSquare::Size - 40);
+  const float rowTop = bridge.Square ? bridge.Square->Position.Y : bridge.Y;
+  SetDrawOrder(static_cast<int>(rowTop) + MapSquare::Size - 40);
 }
 
 void BridgeDeck::OnDraw(Tessel::Canvas& canvas) {

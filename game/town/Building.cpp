@@ -47,6 +47,7 @@ Building::Building(BuildingKind kind) : Kind(kind == BDK_StadiumCheap ? BDK_Stad
   Height = footprint.Height;
   // A cheap stadium is a Stadium that keeps its own prices.
   Balance = &Rules().GetBuilding(kind);
+  InputMask = OwnedInputMask;
   ImageOffset = Balance->Levels[0].ImageOffset;
   NewTimer = Rules().BuildingJustConstructedTime;
   SetClassFlagsByKind();
@@ -154,6 +155,7 @@ void Building::DrawDelayRangeSaleTimer() {
 
 void Building::SetRival(bool rival) {
   IsRival = rival;
+  InputMask = IsRival ? RivalInputMask : OwnedInputMask;
   // Whichever way it went, the sale is over: a price is only kept while
   // the building is on offer (a saved game knows the offer by it).
   isForSale = false;
@@ -231,7 +233,7 @@ int Building::GetHappiness() const { return IsOperational() && LevelBalance ? Le
 
 Bitmap* Building::GetImage() const {
   if (!TheMap || !TheMap->Art) return nullptr;
-  return TheMap->Art->GetBuildingImage(Kind, Level < 0 ? 0 : Level);
+  return TheMap->Art->GetBuildingImage(Kind, Level < 0 ? 0 : Level, TheMap->DecorSetting);
 }
 
 void Building::GetInfo(BuildingInfoRows& rows) const {
@@ -308,6 +310,7 @@ void Building::ReadSave(const BuildingSaveRecord& record) {
   IsBroken = record.IsBroken;
   WasBought = record.WasBought;
   IsRival = record.IsRival;
+  InputMask = IsRival ? RivalInputMask : OwnedInputMask;
   IsUnmarketable = record.IsUnmarketable;
   IsUndemolishable = record.IsUndemolishable;
 }
@@ -317,6 +320,7 @@ void Building::LoadFromLevel(const LevelBuilding& level) {
   CustomTitle = level.CustomTitle;
   // A level's rivals own their buildings from the start: no ownership event.
   IsRival = level.IsRival;
+  InputMask = IsRival ? RivalInputMask : OwnedInputMask;
   if (IsRival) DrawDelayRangeSaleTimer();
   IsUnmarketable = level.IsUnmarketable;
   IsUndemolishable = level.IsUndemolishable;
@@ -338,17 +342,6 @@ void Building::OnUpdate(float dt) {
   UpdateSale(dt);
   UpdateJustConstructedMarker(dt);
   UpdateInfoCloud(dt);
-}
-
-void Building::OnDraw(Canvas& canvas) {
-  uint32_t colour = IsHighlighted ? HighlightColour : 0xFFFFFFFFu;
-  if (Bitmap* image = GetImage()) canvas.DrawImage(image, colour, 0, 0);
-  if (!IsPreview || !Square || !TheMap) return;
-  // The preview tints each footprint square: green where it may stand.
-  for (MapSquare* square : GetFootprintSquares()) {
-    RectF rect{square->Position.X - X, square->Position.Y - Y, MapSquare::Size, MapSquare::Size};
-    canvas.DrawRect(rect, square->CanBuild ? 0x6000FF00u : 0x60FF0000u);
-  }
 }
 
 // ---- mouse

@@ -54,6 +54,10 @@ struct BuildingSaveRecord {
 class Building : public MapEntity, public MapListener {
   TESSEL_DECLARE_CLASS(Building)
 public:
+  // The tutorials' input filter tells the player's buildings from the
+  // rivals' by these bits ("InputMask.MapBuildingsOwned", "...Rival").
+  static constexpr uint32_t OwnedInputMask = 0x2;
+  static constexpr uint32_t RivalInputMask = 0x4;
   static constexpr int MinSalePercent = 50;
   static constexpr int MaxSalePercent = 150;
 
@@ -66,6 +70,7 @@ public:
 
   // ---- widget and entity
   void OnUpdate(float dt) override;
+  void DigestState(StateDigest& digest) const override;
   void OnDraw(Tessel::Canvas& canvas) override;
   // Hover and clicks land in the interface rectangle.
   bool Contains(float x, float y) const override;
@@ -146,6 +151,13 @@ public:
   virtual void OnCoverageChanged() {}
   // The picture of the current level, or none.
   virtual Tessel::Bitmap* GetImage() const;
+  // What moves on the picture (a clock, flags, a fountain), laid over it.
+  virtual void DrawAnimations(Tessel::Canvas& canvas, uint32_t colour);
+  // What the building shows over itself (a check, a badge, a sign).
+  virtual void DrawMarks(Tessel::Canvas& canvas) {}
+  // Seconds of the town's clock for the building's animations, each
+  // building a little out of step with the others.
+  float GetAnimationTime() const;
   virtual void OnOwnerChanged() {}
   virtual void OnJobFinished(JobKind job) {}
   virtual void ResetJustConstructedMarker();
@@ -244,6 +256,12 @@ protected:
   void RecomputeInterfaceRect();
   void RecomputeTotals();
   void DrawDelayRangeSaleTimer();
+  // The sign that an ability is ready, drawn over the building's top edge:
+  // it pops up to twice its size and settles back as the fade runs 0..3.
+  void DrawReadyIndicator(Tessel::Canvas& canvas, Tessel::Bitmap* image, float fade) const;
+  // The frame of a construction or demolition by the job's progress, or
+  // none when the kind has no such frames.
+  Tessel::Bitmap* GetSiteImage() const;
 
   bool IsMouseOver = false;
   float OperationalTime = 0;  // a commercial preview's time standing on a square

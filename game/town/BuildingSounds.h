@@ -13,6 +13,7 @@ constexpr const char* ShopSale = "sounds/shopSale.ogg";
 constexpr const char* Festival = "sounds/festival.ogg";
 constexpr const char* CinemaPremiere = "sounds/cinemaPremiere.ogg";
 constexpr const char* Exhibition = "sounds/exhibition.ogg";
+constexpr const char* FireworkLaunch = "sounds/fireworkLaunch.ogg";
 }  // namespace TownSounds
 
 // The kind's own sound, played when its construction ends (and by the

@@ -20,6 +20,11 @@ void CarFleet::ShrinkTo(int count) {
   }
 }
 
+void CarFleet::Forget(OwnedCar* car) {
+  int index = Cars.IndexOf(car);
+  if (index >= 0) Cars.RemoveAt(index);
+}
+
 void CarFleet::RestartAll() {
   for (OwnedCar* car : Cars) car->Restart();
 }

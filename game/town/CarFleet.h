@@ -23,6 +23,9 @@ public:
   void ShrinkTo(int count);
   void ReleaseAll() { ShrinkTo(0); }
   void RestartAll();
+  // A car that went away on its own (deleted with the map) leaves the fleet
+  // without being told anything.
+  void Forget(OwnedCar* car);
 
 private:
   Tessel::Array<OwnedCar*> Cars;

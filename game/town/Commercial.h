@@ -35,6 +35,9 @@ public:
   void OnMenuButton(int id) override;
   void OnDisabledMenuButton(int id) override;
   void OnUpdate(float dt) override;
+  void DrawAnimations(Tessel::Canvas& canvas, uint32_t colour) override;
+  void DrawMarks(Tessel::Canvas& canvas) override;
+  void DigestState(StateDigest& digest) const override;
   void PutUpForSale(int price, int percentsOfOriginalPrice) override;
   void OnOwnerChanged() override;
   void OnJobFinished(JobKind job) override;

@@ -57,6 +57,7 @@ public:
 
   // ---- entity and events
   void OnUpdate(float dt) override;
+  void DigestState(StateDigest& digest) const override;
   void OnDraw(Tessel::Canvas& canvas) override;
   void OnAddedToMap(Map* map) override;
   void OnRemovedFromMap() override;

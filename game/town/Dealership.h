@@ -23,6 +23,7 @@ public:
   void ResetFleet();
 
   void OnUpdate(float dt) override;
+  void DigestState(StateDigest& digest) const override;
   void OnRemovedFromMap() override;
   void OnJobFinished(JobKind job) override;
 

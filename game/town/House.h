@@ -78,6 +78,8 @@ public:
 
   // ---- Building
   void OnUpdate(float dt) override;
+  void DrawMarks(Tessel::Canvas& canvas) override;
+  void DigestState(StateDigest& digest) const override;
   void OnAddedToMap(Map* map) override;
   void OnRemovedFromMap() override;
   void OnMouseDown(float x, float y, int button) override;

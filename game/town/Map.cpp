@@ -6,9 +6,11 @@
 
 #include "game/town/Building.h"
 #include "game/town/MapGoal.h"
+#include "game/town/MapOverlay.h"
 #include "game/town/MapPresenter.h"
 #include "game/town/MapScript.h"
 #include "game/town/Office.h"
+#include "game/town/TownTraffic.h"
 #include "tessel/Exception.h"
 
 using namespace Tessel;
@@ -33,9 +35,10 @@ void RemoveFrom(Array<T*>& list, T* item) {
 
 }  // namespace
 
-Map::Map() {
+Map::Map() : TheOverlay(std::make_unique<MapOverlay>(*this)) {
   SetSize(Columns, Rows);
   Widget::SetSize(static_cast<float>(Columns * MapSquare::Size), static_cast<float>(Rows * MapSquare::Size));
+  InputMask = MapInputMask;
 }
 
 Map::~Map() {
@@ -43,6 +46,7 @@ Map::~Map() {
   // them calls back into the map on its way out.
   while (Widget* child = GetFirstChild()) delete child;
   DeleteRemovedEntities();
+  TheOverlay.reset();
   for (MapScript* script : Scripts) delete script;
   // Each goal leaves the listeners as it goes.
   while (!Goals.IsEmpty()) {
@@ -54,6 +58,11 @@ Map::~Map() {
 }
 
 MapPresenter& Map::GetPresenter() { return Presenter ? *Presenter : NoPresenter(); }
+
+void Map::SetOwnedTraffic(std::unique_ptr<TownTraffic> traffic) {
+  OwnedTraffic = std::move(traffic);
+  Traffic = OwnedTraffic.get();
+}
 
 // ---- grid
 
@@ -80,13 +89,6 @@ void Map::SetSize(int newX, int newY) {
   accessRoad.Clear();
   roadPath.Clear();
 }
-
-MapSquare* Map::GetSquare(int x, int y) {
-  if (x < 0 || y < 0 || x >= Columns || y >= Rows) return nullptr;
-  return &Squares[static_cast<size_t>(x + y * Columns)];
-}
-
-const MapSquare* Map::GetSquare(int x, int y) const { return const_cast<Map*>(this)->GetSquare(x, y); }
 
 MapSquare* Map::GetSquareClamped(int x, int y) {
   return GetSquare(std::clamp(x, 0, Columns - 1), std::clamp(y, 0, Rows - 1));
@@ -126,6 +128,7 @@ void Map::RefreshRoadPicture(MapSquare& square) {
   square.RoadMask = mask;
   const int8_t* pieces = GetRoadCornerPieces(mask);
   for (int corner = 0; corner < 4; ++corner) square.Corners[corner] = pieces[corner];
+  square.WalkableCells = square.IsRoad ? GetPavementCells(mask) : 0;
   if (square.IsRoad) return;
   // A corner with no road on either side shows only the bend of a road
   // that runs past it diagonally.
@@ -258,7 +261,20 @@ void Map::ForgetBuilding(Building* building) {
 
 void Map::SortEntities() {
   NeedsEntitySort = false;
-  SortChildren();
+  HasMovedEntities = false;
+  // An insertion sort, stable as the container's own: cars and walkers
+  // change their draw order every frame but seldom pass one another, so
+  // the list is nearly in order and only the few that did are moved.
+  for (Widget* child = GetFirstChild(); child;) {
+    Widget* next = child->GetNextSibling();
+    Widget* place = child->GetPreviousSibling();
+    if (place && place->SortKey > child->SortKey) {
+      while (place->GetPreviousSibling() && place->GetPreviousSibling()->SortKey > child->SortKey)
+        place = place->GetPreviousSibling();
+      MoveBefore(child, place);
+    }
+    child = next;
+  }
 }
 
 // ---- path search
@@ -345,9 +361,15 @@ void Map::RecomputeTotals() {
 void Map::Update(float dt) {
   UpdateGameLogic(dt);
   if (!AreScriptsPaused()) UpdateScripts(dt);
-  if (!IsGamePaused()) Widget::Update(dt);
+  if (!IsGamePaused()) {
+    Widget::Update(dt);
+    TheOverlay->Update(dt);
+  }
   UpdateSounds(dt);
-  if (NeedsEntitySort) SortEntities();
+  // The update order follows the draw order, so the sorts come on the same
+  // frames whether or not the town is drawn.
+  ++FramesUpdated;
+  if (NeedsEntitySort || (HasMovedEntities && FramesUpdated % MovingSortInterval == 0)) SortEntities();
   DeleteRemovedEntities();
 }
 

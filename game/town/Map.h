@@ -44,6 +44,7 @@ class LevelFile;
 class MapDecor;
 class MapEntity;
 class MapGoal;
+class MapOverlay;
 class MapPresenter;
 class MapScript;
 class ScriptHost;
@@ -68,6 +69,9 @@ struct ConstructionRectangle {
 class Map : public Tessel::Widget {
 public:
   static constexpr int MaxMoney = 999999999;
+  // The tutorials' input filter lets the map through with this bit
+  // ("InputMask.Map").
+  static constexpr uint32_t MapInputMask = 0x1;
 
   Map();
   ~Map() override;
@@ -77,8 +81,11 @@ public:
   // buildings, which keep pointers into the grid.
   void SetSize(int newX, int newY);
   // None outside the grid.
-  MapSquare* GetSquare(int x, int y);
-  const MapSquare* GetSquare(int x, int y) const;
+  MapSquare* GetSquare(int x, int y) {
+    if (x < 0 || y < 0 || x >= Columns || y >= Rows) return nullptr;
+    return &Squares[static_cast<size_t>(x + y * Columns)];
+  }
+  const MapSquare* GetSquare(int x, int y) const { return const_cast<Map*>(this)->GetSquare(x, y); }
   MapSquare* GetSquareClamped(int x, int y);
   // Clamped to the playground: the form every tool uses.
   MapSquare* GetPlaygroundSquare(int x, int y);
@@ -110,7 +117,10 @@ public:
   // Drops every pointer the map holds to a building that is being deleted.
   void ForgetBuilding(Building* building);
   // The map re-sorts its entities by draw order after the update.
-  void RequestEntitySort() { NeedsEntitySort = true; }
+  // moving: only something that moves every frame changed its order; such
+  // changes are sorted every few frames, the others after the frame.
+  void RequestEntitySort(bool moving = false) { (moving ? HasMovedEntities : NeedsEntitySort) = true; }
+  static constexpr int MovingSortInterval = 4;  // frames
   void SortEntities();
 
   // ---- path search
@@ -255,7 +265,17 @@ public:
 
   // ---- presentation
   MapPresenter& GetPresenter();
+  // In layers from the ground up: the background, the props that lie flat
+  // on it, the roads and the tools' marks, a service area's outline, the
+  // entities in draw order, and the overlay's effects on top.
+  void Draw(Tessel::Canvas& canvas) override;
+  // The background tiles (the underlay's ground).
   void OnDraw(Tessel::Canvas& canvas) override;
+  // The effects over the town (MapEffects.h starts them).
+  MapOverlay& GetOverlay() { return *TheOverlay; }
+
+  // The traffic, owned by the map from now on (GameTraffic::Install).
+  void SetOwnedTraffic(std::unique_ptr<TownTraffic> traffic);
 
   // A digest of everything the simulation decides: squares, buildings,
   // money and counters. Equal maps give equal sums.
@@ -273,6 +293,8 @@ public:
   Tessel::ResourceManager* Resources = nullptr;
   // The cars of the houses and dealerships; none by default (no cars).
   TownTraffic* Traffic = nullptr;
+  // The effect layer, drawn over the entities and moved with the map.
+  std::unique_ptr<MapOverlay> TheOverlay;
 
   // What the start takes from the profile and the level list.
   MapStartSettings StartSettings;
@@ -389,13 +411,18 @@ private:
   void SetHighlighted(MapEntity* entity, uint32_t colour);
   bool IsRemovableRoad(const MapSquare* square) const;
   void DrawRoads(Tessel::Canvas& canvas);
+  void DrawToolMarks(Tessel::Canvas& canvas);
+  void DrawServiceArea(Tessel::Canvas& canvas);
 
   std::vector<MapSquare> Squares;
   PathSearch Paths;
+  std::unique_ptr<TownTraffic> OwnedTraffic;
   std::vector<std::unique_ptr<MapSwitch>> Switches;
   // Entities removed during an update, deleted at its end.
   std::vector<MapEntity*> RemovedEntities;
   bool NeedsEntitySort = false;
+  bool HasMovedEntities = false;
+  int FramesUpdated = 0;
 
   MapTool activeTool = MAPTOOL_None;
   Building* constructBuilding = nullptr;

@@ -1,11 +1,17 @@
-// Map: the background, the roads and the tools' marks; the entities draw
-// themselves on top, in draw order.
+// Map: the town drawn in layers: the background tiles and the props that
+// lie flat on the ground (a pond, a field: their z-order is negative) make
+// the underlay; the roads and the tools' marks come over it; then the
+// outline of a service area that is shown; then the entities in draw order;
+// the overlay's effects on top.
 
 #include <algorithm>
 #include <cmath>
 
 #include "game/town/Building.h"
 #include "game/town/Map.h"
+#include "game/town/MapDecor.h"
+#include "game/town/MapOverlay.h"
+#include "game/town/ServiceBuilding.h"
 #include "game/town/TownArt.h"
 #include "tessel/graphics/Canvas.h"
 #include "tessel/resources/Bitmap.h"
@@ -22,7 +28,44 @@ constexpr float Piece = MapSquare::Size / 2;
 RectF RoadTile(int mask) { return RectF{(mask % 4) * Tile, (mask / 4) * Tile, Tile, Tile}; }
 RectF CornerPiece(int piece) { return RectF{160 + (piece % 4) * Piece, (piece / 4) * Piece, Piece, Piece}; }
 
+bool IsUnderlayEntity(const Widget* child) {
+  return static_cast<const MapEntity*>(child)->GetDrawOrder() < MapDecor::UnderlayDrawOrder / 2;
+}
+
+void DrawChild(Canvas& canvas, Widget* child) {
+  if (!child->IsVisible()) return;
+  Transform2D saved = canvas.GetTransform();
+  canvas.Translate(child->X, child->Y);
+  child->Draw(canvas);
+  canvas.SetTransform(saved);
+}
+
+// A nine-piece frame around the rectangle: corners as they are, edges and
+// middle stretched.
+void DrawNinePieces(Canvas& canvas, Bitmap* image, const RectF& rect, uint32_t colour) {
+  const float piece = static_cast<float>(image->GetWidth()) / 3;
+  const float columns[3][2] = {{rect.X, piece}, {rect.X + piece, rect.Width - 2 * piece},
+                               {rect.X + rect.Width - piece, piece}};
+  const float rows[3][2] = {{rect.Y, piece}, {rect.Y + piece, rect.Height - 2 * piece},
+                            {rect.Y + rect.Height - piece, piece}};
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column)
+      canvas.DrawImage(RectF{column * piece, row * piece, piece, piece},
+                       RectF{columns[column][0], rows[row][0], columns[column][1], rows[row][1]}, image, colour);
+}
+
 }  // namespace
+
+void Map::Draw(Canvas& canvas) {
+  OnDraw(canvas);
+  Widget* child = GetFirstChild();
+  for (; child && IsUnderlayEntity(child); child = child->GetNextSibling()) DrawChild(canvas, child);
+  DrawRoads(canvas);
+  DrawToolMarks(canvas);
+  DrawServiceArea(canvas);
+  for (; child; child = child->GetNextSibling()) DrawChild(canvas, child);
+  TheOverlay->Draw(canvas);
+}
 
 void Map::OnDraw(Canvas& canvas) {
   // Background tiles, left to right and top to bottom.
@@ -38,7 +81,6 @@ void Map::OnDraw(Canvas& canvas) {
     }
     y += rowHeight;
   }
-  DrawRoads(canvas);
 }
 
 void Map::DrawRoads(Canvas& canvas) {
@@ -74,12 +116,40 @@ void Map::DrawRoads(Canvas& canvas) {
   for (const MapSquare* square : preview)
     canvas.DrawImage(RoadTile(GetPreviewRoadMask(square)), RectF{square->Position.X, square->Position.Y, Tile, Tile},
                      roads, 0x7FFFFFFFu);
-  // The script's construction rectangle.
+}
+
+void Map::DrawToolMarks(Canvas& canvas) {
+  // The script's construction rectangle shows where the building must go,
+  // most of all while the player has it somewhere else.
   if (FixedConstructionRectangle.IsOn && activeTool == MAPTOOL_Construct) {
     const Rect& area = FixedConstructionRectangle.Area;
     if (const MapSquare* corner = GetSquare(area.X, area.Y))
       canvas.DrawRect(RectF{corner->Position.X, corner->Position.Y, area.Width * Tile, area.Height * Tile}, 0x40FFFFFFu);
   }
+}
+
+void Map::DrawServiceArea(Canvas& canvas) {
+  Bitmap* outline = Art ? Art->ServiceRadius : nullptr;
+  auto draw = [&](const Building* building) {
+    const auto* service = dynamic_cast<const ServiceBuilding*>(building);
+    // A service being placed shows the area it would serve.
+    if (!service || !service->Square || !(service->HighlightOn || service == constructBuilding)) return;
+    // The footprint widened by the radius on every side.
+    const float radius = static_cast<float>(service->GetServiceRadius()) * Tile;
+    const RectF area{service->Square->Position.X - radius, service->Square->Position.Y - radius,
+                     service->Width * Tile + 2 * radius, service->Height * Tile + 2 * radius};
+    const uint32_t colour = service->ServiceHighlightColour | 0xFF000000u;
+    if (outline) {
+      DrawNinePieces(canvas, outline, area, colour);
+      return;
+    }
+    canvas.DrawLine(area.X, area.Y, area.X + area.Width, area.Y, colour);
+    canvas.DrawLine(area.X + area.Width, area.Y, area.X + area.Width, area.Y + area.Height, colour);
+    canvas.DrawLine(area.X + area.Width, area.Y + area.Height, area.X, area.Y + area.Height, colour);
+    canvas.DrawLine(area.X, area.Y + area.Height, area.X, area.Y, colour);
+  };
+  for (const Building* building : Buildings) draw(building);
+  if (constructBuilding && Buildings.IndexOf(constructBuilding) < 0) draw(constructBuilding);
 }
 
 }  // namespace Corvanta

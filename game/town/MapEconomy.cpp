@@ -112,6 +112,8 @@ void Map::MakeRivalOffer() {
   ++building->OfferCount;
   RecomputeTotals();
   building->RefreshMenu();
+  // Scripts and the HUD wait on offers as on the player's own sales.
+  Broadcast(&MapListener::OnBuildingPutUpForSale, building);
 }
 
 // ---- money and value

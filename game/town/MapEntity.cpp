@@ -6,11 +6,11 @@ namespace Corvanta {
 
 TESSEL_IMPLEMENT_CLASS(MapEntity, Tessel::Widget);
 
-void MapEntity::SetDrawOrder(int drawOrder) {
+void MapEntity::SetDrawOrder(int drawOrder, bool moving) {
   if (drawOrder == DrawOrder) return;
   DrawOrder = drawOrder;
   SortKey = drawOrder;  // the map sorts its children by it
-  if (TheMap) TheMap->RequestEntitySort();
+  if (TheMap) TheMap->RequestEntitySort(moving);
 }
 
 }  // namespace Corvanta

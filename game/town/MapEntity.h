@@ -11,6 +11,7 @@
 namespace Corvanta {
 
 class Map;
+class StateDigest;
 
 class MapEntity : public Tessel::Widget {
   TESSEL_DECLARE_CLASS(MapEntity)
@@ -31,7 +32,13 @@ public:
   // The bottom pixel row on the map; the map re-sorts its entities when it
   // changes.
   int GetDrawOrder() const { return DrawOrder; }
-  void SetDrawOrder(int drawOrder);
+  // moving: the entity moves every frame (a car, a walker); the map then
+  // re-sorts a few frames later at the latest rather than at once.
+  void SetDrawOrder(int drawOrder, bool moving = false);
+
+  // Adds what the entity keeps of the simulation (not what it only shows)
+  // to the map's checksum.
+  virtual void DigestState(StateDigest& digest) const {}
 
   Map* TheMap = nullptr;
   // Set by the demolish and information tools over the hovered entity.

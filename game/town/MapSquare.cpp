@@ -23,4 +23,25 @@ const int8_t* GetRoadCornerPieces(int roadMask) {
   return CornerPieces[roadMask];
 }
 
+uint64_t GetPavementCells(int roadMask) {
+  TESSEL_ASSERT(roadMask >= 0 && roadMask < 16);
+  auto cell = [](int column, int row) { return uint64_t{1} << (row * PavementCellsPerSide + column); };
+  uint64_t cells = cell(0, 1) | cell(7, 1) | cell(0, 6) | cell(7, 6);
+  for (int row = 1; row <= 6; ++row) {
+    if (!(roadMask & ROAD_Left)) cells |= cell(0, row);
+    if (!(roadMask & ROAD_Right)) cells |= cell(7, row);
+  }
+  // Along the kerb where no road goes on; only the corners where one does,
+  // so that the pavement turns the corner into the crossing road's.
+  if (roadMask & ROAD_Above)
+    cells |= cell(0, 0) | cell(7, 0);
+  else
+    for (int column = 1; column <= 6; ++column) cells |= cell(column, 1);
+  if (roadMask & ROAD_Below)
+    cells |= cell(0, 7) | cell(7, 7);
+  else
+    for (int column = 1; column <= 6; ++column) cells |= cell(column, 6);
+  return cells;
+}
+
 }  // namespace Corvanta

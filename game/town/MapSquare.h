@@ -3,8 +3,9 @@
 //
 // Only IsRoad, IsForbidden and IsPremium are the square's own data (a saved
 // game keeps nothing else); CanBuild and CanRoad follow from them and from
-// the entity standing on the square, and RoadMask and the corner pieces are
-// the road picture, recomputed whenever a road next to the square changes.
+// the entity standing on the square, and RoadMask, the corner pieces and the
+// pavement cells are the road picture, recomputed whenever a road next to
+// the square changes.
 
 #include <cstdint>
 
@@ -47,6 +48,9 @@ struct MapSquare {
   // Road corner pieces drawn into the quarters of a square without road;
   // -1 for none.
   int8_t Corners[4] = {-1, -1, -1, -1};
+  // The pavement cells pedestrians walk on: an 8 x 8 grid of 5 x 5 pixel
+  // cells, bit = row x 8 + column; none on a square without road.
+  uint64_t WalkableCells = 0;
 
   bool IsInside(const Tessel::Rect& area) const {
     return X >= area.X && X < area.X + area.Width && Y >= area.Y && Y < area.Y + area.Height;
@@ -56,5 +60,11 @@ struct MapSquare {
 // The corner pieces that a road mask selects, before the diagonal rule
 // (top-left, top-right, bottom-left, bottom-right); mask 0..15.
 const int8_t* GetRoadCornerPieces(int roadMask);
+
+// The pavement cells of a road square by its road mask (0..15): along both
+// sides of the road, joined across the squares where roads meet.
+uint64_t GetPavementCells(int roadMask);
+constexpr int PavementCellsPerSide = 8;
+constexpr int PavementCellSize = MapSquare::Size / PavementCellsPerSide;  // pixels
 
 }  // namespace Corvanta

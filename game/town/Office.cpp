@@ -1,6 +1,7 @@
 #include "game/town/Office.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 
 #include "game/rules/Balance.h"
@@ -348,34 +349,15 @@ void Office::OnMoneyChanged() {
   RefreshMenu();
 }
 
-// ---- info and drawing
+// ---- info
 
 void Office::GetInfo(BuildingInfoRows& rows) const {
   Building::GetInfo(rows);
+  // The player's whole company, as its ranks count it.
+  const uint64_t value = TheMap ? TheMap->GetCompanyValue() : 0;
+  AddInfoRow(rows, "Hud.Info.CompanyValue", static_cast<int>(std::min<uint64_t>(value, INT32_MAX)));
   AddInfoRow(rows, "Hud.Info.NumberOfVans", GetVanCount());
   AddInfoRow(rows, "Hud.Info.NumberOfFreeVans", GetFreeVanCount());
-}
-
-void Office::OnDraw(Canvas& canvas) {
-  Building::OnDraw(canvas);
-  if (!TheMap || !TheMap->Art) return;
-  const TownArt& art = *TheMap->Art;
-  // Map pixels of the interface rectangle, in the widget's own coordinates.
-  const float left = InterfaceRect.X - X, top = InterfaceRect.Y - Y, bottom = top + InterfaceRect.Height;
-  if (art.OfficeVanIcon && GetFreeVanCount() > 0)
-    canvas.DrawImage(art.OfficeVanIcon, 0xFFFFFFFFu, left, bottom - static_cast<float>(art.OfficeVanIcon->GetHeight()));
-  if (art.OfficeSpeedUpIndicator && IndicatorFade > 0) {
-    // It pops up to twice its size and settles back, standing on the top edge.
-    float fade = IndicatorFade;
-    float scale = fade >= 3 ? 1 : fade <= 2 ? fade : 4 - fade;
-    uint32_t alpha = static_cast<uint32_t>(std::min(scale, 1.0f) * 255);
-    Bitmap* image = art.OfficeSpeedUpIndicator;
-    float width = static_cast<float>(image->GetWidth()), height = static_cast<float>(image->GetHeight());
-    float anchorX = left + InterfaceRect.Width / 2;
-    canvas.DrawImage(RectF{0, 0, width, height},
-                     RectF{anchorX - width * scale / 2, top - height * scale, width * scale, height * scale}, image,
-                     alpha << 24 | 0x00FFFFFFu);
-  }
 }
 
 }  // namespace Corvanta

@@ -91,7 +91,13 @@ public:
 
   // ---- building
   void OnUpdate(float dt) override;
-  void OnDraw(Tessel::Canvas& canvas) override;
+  void DigestState(StateDigest& digest) const override;
+  void DrawAnimations(Tessel::Canvas& canvas, uint32_t colour) override;
+  void DrawMarks(Tessel::Canvas& canvas) override;
+  // Where the first of the three flags stands on each look, and how far
+  // apart they are.
+  static Tessel::Point GetFlagOffset(int look);
+  static constexpr int FlagSpacing = 11;
   void OnRemovedFromMap() override;
   void FillMenu(BuildingMenuButtons& buttons) override;
   void OnMenuButton(int id) override;

@@ -72,6 +72,7 @@ public:
   void Unselect() override;
   void GetInfo(BuildingInfoRows& rows) const override;
   void OnJobFinished(JobKind job) override;
+  void DigestState(StateDigest& digest) const override;
 
   Tessel::Array<Building*> Served;
   // The tint of the served buildings while the area is shown (the entity's

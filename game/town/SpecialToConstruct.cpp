@@ -1,6 +1,7 @@
 #include "game/town/SpecialToConstruct.h"
 
 #include "game/town/BridgeDeck.h"
+#include "game/town/TownArt.h"
 #include "game/town/InfoRows.h"
 #include "game/town/Map.h"
 #include "game/town/MapPresenter.h"
@@ -148,6 +149,7 @@ void SpecialToConstruct::OpenBridge() {
   if (!TheMap || !Square) return;
   if (!Deck) {
     Deck = new BridgeDeck(*this);
+    if (TheMap->Art) Deck->Image = TheMap->Art->BridgeFront;
     TheMap->AddEntity(Deck);
   }
   // A bridge built where the road already runs keeps the road as it is.

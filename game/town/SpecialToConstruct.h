@@ -44,6 +44,8 @@ public:
   void OnMenuButton(int id) override;
   void OnDisabledMenuButton(int id) override;
   void OnUpdate(float dt) override;
+  void DrawAnimations(Tessel::Canvas& canvas, uint32_t colour) override;
+  void DigestState(StateDigest& digest) const override;
   void OnRemovedFromMap() override;
   void PutUpForSale(int price, int percentsOfOriginalPrice) override;
   void OnOwnerChanged() override;

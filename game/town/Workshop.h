@@ -45,6 +45,7 @@ public:
 
   // ---- Building
   void OnUpdate(float dt) override;
+  void DigestState(StateDigest& digest) const override;
   void OnRemovedFromMap() override;
   void FillMenu(BuildingMenuButtons& buttons) override;
   void OnMenuButton(int id) override;

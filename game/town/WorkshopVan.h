@@ -14,41 +14,15 @@
 // the building is deleted, whether or not an event told the van: the van
 // never touches a building that is gone.
 
-#include <memory>
-
+#include "game/town/EntityLink.h"
 #include "game/town/MapEntity.h"
 #include "game/town/MapListener.h"
 #include "game/town/PathSearch.h"
-#include "tessel/widgets/WidgetGuard.h"
 
 namespace Corvanta {
 
 class Building;
 class Workshop;
-
-// A pointer to an entity that reads null once the entity is deleted.
-template <typename T>
-class EntityLink {
-public:
-  EntityLink() = default;
-  EntityLink(const EntityLink&) = delete;
-  EntityLink& operator=(const EntityLink&) = delete;
-
-  EntityLink& operator=(T* entity) {
-    Target = entity;
-    Guard.reset(entity ? new Tessel::WidgetGuard(entity) : nullptr);
-    return *this;
-  }
-  T* Get() const { return Guard && Guard->IsAlive() ? Target : nullptr; }
-  operator T*() const { return Get(); }
-  T* operator->() const { return Get(); }
-  // It pointed at an entity that has been deleted since.
-  bool WasLost() const { return Target && !(Guard && Guard->IsAlive()); }
-
-private:
-  T* Target = nullptr;
-  std::unique_ptr<Tessel::WidgetGuard> Guard;
-};
 
 class WorkshopVan final : public MapEntity, public MapListener {
   TESSEL_DECLARE_CLASS(WorkshopVan)
@@ -71,6 +45,7 @@ public:
 
   // ---- entity and events
   void OnUpdate(float dt) override;
+  void DigestState(StateDigest& digest) const override;
   void OnDraw(Tessel::Canvas& canvas) override;
   void OnAddedToMap(Map* map) override;
   void OnRemovedFromMap() override;

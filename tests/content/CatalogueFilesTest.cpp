@@ -17,9 +17,7 @@ using namespace Corvanta;
 
 namespace {
 
-const std::set<std::string> PendingGroups = {
-    "INGAME",
-};
+const std::set<std::string> PendingGroups = {};
 
 class FileCheck : public CatalogueVisitor {
 public:

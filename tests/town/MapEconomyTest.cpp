@@ -384,6 +384,14 @@ TEST_F(RivalOffers, AnOfferRebuildsTheMenuOfTheSelectedRival) {
   EXPECT_EQ(rival->FindMenuButton(MENU_Buy)->Price, Tessel::RoundPrice(rival->Price));
 }
 
+TEST_F(RivalOffers, AnOfferIsAnnouncedAsAPlayersSaleIs) {
+  House* rival = PlaceRivalHouse(4);
+  listener.Events.clear();
+  map->MakeRivalOffer();
+  ASSERT_TRUE(rival->isForSale);
+  EXPECT_EQ(listener.Only("OnBuildingPutUpForSale"), (std::vector<std::string>{"OnBuildingPutUpForSale Bungalow 4 4"}));
+}
+
 // ---- switches
 
 TEST_F(RivalOffers, TheUpgradeCapAndTheSellSwitchRebuildOpenMenus) {

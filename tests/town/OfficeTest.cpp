@@ -204,16 +204,18 @@ TEST_F(OfficeRules, TheSpeedUpMakesVansDriveFaster) {
   }
 }
 
-TEST_F(OfficeRules, ItTellsHowManyVansItHasAndHowManyAreFree) {
+TEST_F(OfficeRules, ItTellsTheCompanysValueHowManyVansItHasAndHowManyAreFree) {
   Office* office = PlaceRealOffice(0, 1, 3);
   Order(BDK_Bungalow, 5, 0);
+  ASSERT_GT(map->GetCompanyValue(), 0u);
   BuildingInfoRows rows;
   office->GetInfo(rows);
   std::vector<std::string> keys;
   for (const BuildingInfoRow& row : rows)
     keys.push_back(std::string(row.TextKey.CStr()) + " " + std::to_string(row.Value));
-  EXPECT_EQ(keys, (std::vector<std::string>{"Hud.Info.AppearanceBonus 2", "Hud.Info.NumberOfVans 3",
-                                            "Hud.Info.NumberOfFreeVans 2"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"Hud.Info.AppearanceBonus 2",
+                                            "Hud.Info.CompanyValue " + std::to_string(map->GetCompanyValue()),
+                                            "Hud.Info.NumberOfVans 3", "Hud.Info.NumberOfFreeVans 2"}));
 }
 
 TEST_F(OfficeRules, ASavedOfficeComesBackWithItsVansAtHomeAndItsSpeedUpRunning) {

@@ -1,12 +1,16 @@
 // The building pictures "images/buildings/<Kind>/NN", NN = upgrade level + 1:
 // four for the houses, three for the office, one for every other kind. The
 // StadiumCheap kind is drawn with the Stadium's pictures, so it has none.
-// Each picture also comes as it looks in the fall and under snow,
-// "<Kind>/Decor/FallNN" and "<Kind>/Decor/SnowNN", of the same size (the
-// picture itself is the spring and forest one). The amusement park, the
+// Each picture also comes as it looks in each landscape,
+// "<Kind>/Decor/ForestNN", "FallNN" and "SnowNN", of the same size (the
+// picture itself is the spring and forest one), and each of those greyed,
+// "<Kind>/Decor/<Landscape>NN_gr", for a building that is not the
+// player's to use yet. The amusement park, the
 // cinema, the fountain and the wind farm also come as animation frames,
 // "<Kind>/Animation/NN" (the cinema's "NNNN"), each the whole picture.
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "townart/BuildingShapes.h"
 #include "townart/Pictures.h"
@@ -45,6 +49,16 @@ void SeasonTouches(Lot& lot, Landscape land, uint64_t seed) {
     Fill(
         cr, [=](cairo_t* k) { Ellipse(k, x, y, 0.9, 0.9); }, Hex(0xFFFFFF), 0.8);
   }
+}
+
+// The picture in greys, a little lighter, its opacity kept.
+Tools::Image Greyed(Tools::Image image) {
+  for (Tools::Rgba& texel : image.Data()) {
+    const double luma = 0.30 * texel.R + 0.59 * texel.G + 0.11 * texel.B;
+    const auto grey = static_cast<uint8_t>(std::min(255.0, 40 + luma * 0.85));
+    texel.R = texel.G = texel.B = grey;
+  }
+  return image;
 }
 
 }  // namespace
@@ -110,11 +124,12 @@ void AddBuildingPictures(Recipes& out) {
       std::snprintf(name, sizeof name, "images/buildings/%s/%02i", shape.Name.c_str(), level + 1);
       const BuildingShape* s = &shape;
       out.push_back({name, [s, level] { return DrawBuildingPicture(*s, level); }});
-      // The same building in the fall and under snow.
-      for (Landscape land : {LAND_Fall, LAND_Snow}) {
+      // The same building in every landscape, in colour and greyed.
+      for (Landscape land : {LAND_Forest, LAND_Fall, LAND_Snow}) {
         std::snprintf(name, sizeof name, "images/buildings/%s/Decor/%s%02i", shape.Name.c_str(), LandscapeName(land),
                       level + 1);
         out.push_back({name, [s, level, land] { return DrawBuildingPicture(*s, level, land); }});
+        out.push_back({std::string(name) + "_gr", [s, level, land] { return Greyed(DrawBuildingPicture(*s, level, land)); }});
       }
     }
   }

@@ -121,7 +121,7 @@ void DrawOffice(Lot& lot) {
           cairo_rectangle(c, hx + 34, top + 2, 10, 1.5);
         },
         Brass.Lighter(0.3));
-    Flag(cr, X + 8, Y + 60, 30, Brass);
+    // The company's flags fly from the roof, waving (Animations.cpp).
     GardenTrees(lot, {Plant(TREE_Bush, X + 18, Y + 58, 10, 1), Plant(TREE_Bush, X + 70, Y + 58, 10, 2)});
     return;
   }
@@ -146,7 +146,6 @@ void DrawOffice(Lot& lot) {
         },
         Brass.Lighter(0.3));
     Block(cr, hx + 76, hy + 6 - hh, 18, 14, 6, Hex(0xA8A296), Hex(0xC0BAAE));
-    for (double fx : {X + 10.0, X + 104.0}) Flag(cr, fx, Y + 74, 28, fx < X + 50 ? Brass : Hex(0x3F86C9));
     GardenTrees(lot, {Plant(TREE_Bush, X + 30, Y + 60, 10, 1), Plant(TREE_Bush, X + 90, Y + 60, 10, 2)});
     return;
   }
@@ -162,17 +161,10 @@ void DrawOffice(Lot& lot) {
   for (double px : {hx + 8, hx + 20, hx + 62, hx + 74})
     Shade(
         cr, [=](cairo_t* c) { cairo_rectangle(c, px, hy + hd - 14, 5, 14); }, Hex(0xE8E0D0), 0.6);
-  // A crown with the emblem, a mast on the roof.
+  // A crown with the emblem and a plant room on the roof; the flags fly
+  // beside it (Animations.cpp).
   Emblem(cr, hx + hw / 2, top + 10, 6);
   Block(cr, hx + 10, hy - hh + 10, 24, 14, 6, Hex(0x8A949E), Hex(0xB0B8C0));
-  Stroke(
-      cr,
-      [=](cairo_t* c) {
-        cairo_move_to(c, hx + 70, hy - hh + 16);
-        cairo_line_to(c, hx + 70, hy - hh - 4);
-      },
-      Hex(0x8A8F96), 1.2);
-  for (double fx : {X + 6.0, X + 112.0, X + 60.0}) Flag(cr, fx, Y + 76, 26, fx == X + 60.0 ? Brass : Hex(0x3F86C9));
   GardenTrees(lot, {Plant(TREE_Round, X + 8, Y + 52, 20, 1), Plant(TREE_Round, X + 112, Y + 52, 20, 2)});
 }
 
@@ -504,22 +496,13 @@ void DrawDealership(Lot& lot) {
           Hex(0xF2F2EE), 0.9, 0.8);
       ParkedCar(lot.P, cx + 2, cy, bodies[(i + row * 2) % 6], false);
     }
-  // The pylon sign and the bunting from it to the showroom.
+  // The pylon sign; the bunting from it to the showroom swings
+  // (Animations.cpp), and the car on the turntable turns.
   Shade(
       cr, [=](cairo_t* c) { cairo_rectangle(c, X + 140, Y + 20, 3, 60); }, Hex(0x8A8F96), 0.6);
   Shade(
       cr, [=](cairo_t* c) { RoundedRect(c, X + 128, Y + 8, 26, 16, 3); }, Hex(0x2F5E8A), 0.9);
   ParkedCar(lot.P, X + 133, Y + 11, Hex(0xF2C23C), true);
-  for (int i = 0; i <= 10; ++i) {
-    double t = i / 10.0, bx = hx + hw + (X + 140 - (hx + hw)) * t, by = top + 2 + std::sin(t * Pi) * 6 + 10 * t;
-    const Colour pennant = bodies[i % 6];
-    Fill(
-        cr,
-        [=](cairo_t* c) {
-          Polygon(c, {bx - 1.6, by, bx + 1.6, by, bx, by + 3.5});
-        },
-        pennant);
-  }
   GardenTrees(lot, {Plant(TREE_Round, X + 112, Y + 46, 22, 3)});
 }
 

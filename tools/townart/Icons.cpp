@@ -2,7 +2,8 @@
 //  - images/buildings/ProgressBar_empty, _full: 60 x 10, the full one drawn
 //    over the empty one cut to the job's progress;
 //  - images/buildings/Icon*: 24 x 24 status badges (IconForSale_* 28 x 28),
-//    IconStar_own / _rival 20 x 20 marks of the owner;
+//    IconStar_own / _rival 20 x 20 marks of the owner (IconIncomePlus, the
+//    house's bonus badge in three steps, is drawn in Animations.cpp);
 //  - images/buildings/MenuButtons_normal, _over, _pressed, _disabled: a
 //    strip of eight 40 x 40 round buttons for the building menu: cancel,
 //    buy, sell, upgrade, repair, special ability, construct, information;
@@ -170,7 +171,6 @@ void PaintJob(cairo_t* cr, double cx, double cy) {
   Fill(
       cr, [=](cairo_t* c) { cairo_rectangle(c, cx - 1, cy - 5, 2, 6); }, Hex(0xF8E08A));
 }
-void PaintIncomePlus(cairo_t* cr, double cx, double cy) { Glyph(cr, "+$", cx, cy + 0.5, 10, White); }
 void PaintEvent(cairo_t* cr, double cx, double cy) { Glyph(cr, "!", cx, cy + 0.5, 14, Ink); }
 void PaintSpeed(cairo_t* cr, double cx, double cy) {
   for (int i = 0; i < 2; ++i) {
@@ -384,7 +384,6 @@ void AddIconPictures(Recipes& out) {
   out.push_back({b + "IconBroken", [] { return Icon(Red, PaintBroken); }});
   out.push_back({b + "IconNoConnection", [] { return Icon(Red, PaintNoConnection); }});
   out.push_back({b + "IconJob", [] { return Icon(Hex(0x2F5E8A), PaintJob); }});
-  out.push_back({b + "IconIncomePlus", [] { return Icon(Green, PaintIncomePlus); }});
   out.push_back({b + "IconEvent", [] { return Icon(Gold, PaintEvent); }});
   out.push_back({b + "IconSpeed", [] { return Icon(Hex(0xE8762E), PaintSpeed); }});
   out.push_back({b + "IconForSale_rival", [] { return ForSale(false); }});

@@ -15,6 +15,7 @@ const Recipes& AllPictures() {
     AddVehiclePictures(all);
     AddPeoplePictures(all);
     AddEffectPictures(all);
+    AddAnimationPictures(all);
     return all;
   }();
   return pictures;

@@ -31,5 +31,6 @@ void AddPropPictures(Recipes& out);        // Props.cpp: the levels' decoration 
 void AddVehiclePictures(Recipes& out);     // Vehicles.cpp: vans, cars, the taxi
 void AddPeoplePictures(Recipes& out);      // People.cpp: pedestrians
 void AddEffectPictures(Recipes& out);      // Effects.cpp: explosion, fireworks, dollar
+void AddAnimationPictures(Recipes& out);   // Animations.cpp: what moves on buildings, special actions
 
 }  // namespace TownArt

@@ -1,7 +1,8 @@
 // The special buildings: bridge, stadium, steel works, wind farm, airport
-// and hotel. The bridge's picture leaves its deck open (the road shows
-// through it); its front parapet is a picture of its own, "Bridge/Front",
-// of the same size, drawn over the traffic.
+// and hotel. The bridge's picture is its arches and its front parapet,
+// drawn over what crosses it, with the deck left open; the deck of the
+// finished bridge (its kerbs and back parapet) is a picture of its own,
+// "Bridge/Front", of the same size, drawn under the traffic with the road.
 #include <cmath>
 
 #include "townart/BuildingShapes.h"
@@ -118,17 +119,25 @@ void DrawBridge(Lot& lot) {
         },
         Hex(0x2E6A80), 0.85);
   }
-  // Abutments at both ends, the back parapet along the far edge.
+  // Abutments at both ends, low enough to let the cars by, and the front
+  // parapet along the near edge.
   for (double ax : {X - 2, X + 150})
     Shade(
-        cr, [=](cairo_t* c) { RoundedRect(c, ax, Y - 4, 12, 52, 3); }, Stone, 1.0);
-  Parapet(cr, X + 4, Y + 4, 152);
+        cr, [=](cairo_t* c) { RoundedRect(c, ax, Y + 34, 12, 14, 3); }, Stone, 1.0);
+  Parapet(cr, X + 4, Y + 42, 152);
 }
 
+// The deck: the back parapet along the far edge and a kerb of stone along
+// each side of the roadway, open between them for the road.
 Tools::Image DrawBridgeFront() {
   const BuildingShape& shape = *FindBuildingShape("Bridge");
   Picture picture(shape.PictureWidth(), shape.PictureHeight());
-  Parapet(picture.Cr(), SidePad + 4, shape.Rise + 40, 152);
+  cairo_t* cr = picture.Cr();
+  const double X = SidePad, Y = shape.Rise;
+  for (double ky : {Y + 1.0, Y + 36.0})
+    Shade(
+        cr, [=](cairo_t* c) { cairo_rectangle(c, X, ky, 160, 3); }, Stone.Darker(0.05), 0.6, 0.1, 0.1);
+  Parapet(cr, X + 4, Y + 2, 152);
   return picture.ToImage();
 }
 
