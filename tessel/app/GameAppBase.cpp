@@ -393,9 +393,11 @@ void GameAppBase::RecomputeClientRect() {
 
 template <typename Call>
 void GameAppBase::ForEachInputListener(Call call) {
-  // A listener may add or remove listeners while it runs.
+  // A listener may add or remove listeners while it runs: one removed on
+  // the way (perhaps deleted) hears nothing more.
   Array<InputListener*> listeners = InputListeners;
-  for (InputListener* listener : listeners) call(listener);
+  for (InputListener* listener : listeners)
+    if (InputListeners.IndexOf(listener) >= 0) call(listener);
 }
 
 bool GameAppBase::WindowProcedure(const WindowMessage& m) {

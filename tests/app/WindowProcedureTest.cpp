@@ -168,6 +168,23 @@ TEST_F(WindowProcedure, AListenerMayRemoveItselfWhileCalled) {
   EXPECT_EQ(Second.Calls, (Strings{"down 88", "down 89"}));
 }
 
+TEST_F(WindowProcedure, AListenerRemovedByAnEarlierOneHearsNothingMore) {
+  // A key that closes a level deletes the level's listeners on the way.
+  struct Closing : InputListener {
+    GameAppBase* App;
+    InputListener* Other;
+    void OnKeyDown(int) override { App->RemoveInputListener(Other); }
+  } closing;
+  closing.App = &App;
+  closing.Other = &Second;
+  App.RemoveInputListener(&Second);
+  App.AddInputListener(&closing);
+  App.AddInputListener(&Second);
+  Send(MSG_KeyDown, 'X');
+  EXPECT_TRUE(Second.Calls.empty());
+  EXPECT_EQ(First.Calls, Strings{"down 88"});
+}
+
 TEST_F(WindowProcedure, MessagesOutsideTheTableGoToTheDefaultProcedure) {
   EXPECT_FALSE(App.WindowProcedure(WindowMessage{MSG_SysKeyUp, 'A'}));
   EXPECT_FALSE(App.WindowProcedure(WindowMessage{MSG_SysKeyDown, VK_SNAPSHOT}));

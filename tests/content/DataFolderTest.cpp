@@ -114,6 +114,13 @@ std::string Quote(const std::string& s) {
 }  // namespace
 
 TEST(DataFolder, RegeneratesWithTheSameBytes) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the generators ran sanitized when this build made its data; the plain build compares their bytes";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the generators ran sanitized when this build made its data; the plain build compares their bytes";
+#endif
+#endif
   Testing::TempFolder scratch;
   std::vector<GeneratorRun> runs = ReadManifest(scratch.Path());
   ASSERT_GT(runs.size(), 80u) << "the manifest lists every generator run";

@@ -14,10 +14,17 @@ void ScriptTest::SetUp() {
 }
 
 void ScriptTest::TearDown() {
-  // The map's scripts go before the host they listen to.
-  map.reset();
-  host.reset();
+  CloseTown();
   GoalTest::TearDown();
+}
+
+void ScriptTest::CloseTown() {
+  if (map) {
+    for (MapScript* script : map->Scripts) delete script;
+    map->Scripts.Clear();
+  }
+  host.reset();
+  map.reset();
 }
 
 Script* ScriptTest::LoadScripts(const std::string& scriptElements) {

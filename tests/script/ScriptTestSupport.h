@@ -34,6 +34,10 @@ protected:
   // The switch's value; a switch no one made reads as off.
   bool SwitchOn(const char* name) { return map->FindSwitch(name).Value; }
 
+  // The scripts first (they listen to the host), then the host (it knows
+  // the map), then the map.
+  void CloseTown();
+
   std::unique_ptr<Corvanta::HeadlessScriptHost> host;
 };
 

@@ -37,6 +37,7 @@ class ShippedScripts : public ScriptTest {
 protected:
   // A fresh map with the level started as the game starts it.
   void StartShipped(const std::string& name) {
+    CloseTown();
     map = std::make_unique<Map>();
     map->Presenter = &presenter;
     host = std::make_unique<HeadlessScriptHost>(*map);

@@ -2,6 +2,7 @@
 // turn, how they leave, and what becomes of them when their road or their
 // owner goes.
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -217,13 +218,19 @@ TEST_F(WanderCars, ACarLetGoOfFinishesItsDriveOnTheRoadOrGoesAtOnceWhenHidden) {
     Build({"#######", ".......", ".......", "......."});
     TestCar* car = AddCar(PlaceHouse(1, 1, BDK_Bungalow));
     if (c.Visible) car->Put(1, 0, 0, 2);
+    // A car that is gone is only looked for among the map's, never touched.
+    WanderCar* const released = car;
+    auto onTheMap = [&] {
+      const std::vector<WanderCar*> cars = All<WanderCar>();
+      return std::find(cars.begin(), cars.end(), released) != cars.end();
+    };
     car->Release();
-    EXPECT_EQ(car->GetOwner(), nullptr) << c.Name;
-    EXPECT_EQ(car->GetParent() == map.get(), c.Visible) << c.Name;
+    EXPECT_EQ(onTheMap(), c.Visible) << c.Name;
     if (c.Visible) {
+      EXPECT_EQ(car->GetOwner(), nullptr) << c.Name;
       // It drives its last squares, off the edge, fades, and is gone.
-      for (int second = 0; second < 10 && car->GetParent() == map.get(); ++second) Frames(60);
-      EXPECT_NE(car->GetParent(), map.get()) << c.Name;
+      for (int second = 0; second < 10 && onTheMap(); ++second) Frames(60);
+      EXPECT_FALSE(onTheMap()) << c.Name;
     }
     Frames(1);
     EXPECT_TRUE(All<WanderCar>().empty()) << c.Name;

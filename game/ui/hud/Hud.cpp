@@ -79,8 +79,13 @@ Hud::Hud(Map* map, const HudHooks& hooks) : TheMap(map), Hooks(hooks) {
 
 Hud::~Hud() {
   if (Tessel::TheApp) Tessel::TheApp->RemoveInputListener(this);
-  if (UnlockDialog && UnlockDialog->GetParent()) UnlockDialog->GetParent()->RemoveChild(UnlockDialog);
-  delete UnlockDialog;
+  // The building windows stay the HUD's between showings, not their
+  // parent's: they go with it.
+  for (Tessel::Widget* dialog : {static_cast<Tessel::Widget*>(UnlockDialog), static_cast<Tessel::Widget*>(InfoDialog),
+                                 static_cast<Tessel::Widget*>(SaleDialog)}) {
+    if (dialog && dialog->GetParent()) dialog->GetParent()->RemoveChild(dialog);
+    delete dialog;
+  }
   if (TheMap) {
     TheMap->RemoveListener(this);
     if (TheMap->TheScriptHost == this) TheMap->TheScriptHost = nullptr;
@@ -202,6 +207,7 @@ void Hud::OnAttach() {
   LevelEndButton->SetImages(TheControlResources.DialogButton[0], TheControlResources.DialogButton[1], TheControlResources.DialogButton[2],
                             TheControlResources.DialogButton[3]);
   LevelEndButton->SetCaption(Text("EndLevel.EndLevel"), Resources.FontBold13);
+  std::fill(std::begin(LevelEndButton->CaptionColors), std::end(LevelEndButton->CaptionColors), 0xFF404040);
   if (Tessel::Bitmap* strip = Resources.Image("images/hud/TopMenuButton")) {
     MenuButton->SetImageStrip(strip, true);
   }
@@ -551,8 +557,14 @@ void Hud::ShowSkipTutorialButton(bool visible) {
     SkipTutorialButton->SetImages(TheControlResources.DialogButton[0], TheControlResources.DialogButton[1],
                                   TheControlResources.DialogButton[2], TheControlResources.DialogButton[3]);
     SkipTutorialButton->SetPosition(SkipTutorialX, SkipTutorialY);
-    SkipTutorialButton->SetCaption(Text("Hud.Btn.SkipTutorial"), Resources.FontDefault);
-    SkipTutorialButton->SetCaptionRect(Tessel::RectF{0, 1, 161, 24}, false);
+    // Dark ink on the gold button, as on the dialogs' buttons; a caption
+    // too long for the button takes the smaller font.
+    const Tessel::WideString caption = Text("Hud.Btn.SkipTutorial");
+    Tessel::Font* font = Resources.FontDefault;
+    if (font && Resources.FontSmallBold && font->MeasureText(caption) > SkipTutorialButton->Width - 12)
+      font = Resources.FontSmallBold;
+    SkipTutorialButton->SetCaption(caption, font);
+    std::fill(std::begin(SkipTutorialButton->CaptionColors), std::end(SkipTutorialButton->CaptionColors), 0xFF404040);
     SkipTutorialButton->IsFilterExempt = true;
     AddChild(SkipTutorialButton);
   }
