@@ -175,26 +175,12 @@ int CountCatalogueResources(const String& dataFolder) {
 }
 
 void FillTownArt(const GameResources& r, TownArt& art) {
-  art = TownArt();
-  art.Roads[DECOR_Fall] = r.Image("images/Roads/Fall");
-  art.Roads[DECOR_Forest] = r.Image("images/Roads/Forest");
-  art.Roads[DECOR_Snow] = r.Image("images/Roads/Snow");
-  art.Roads[DECOR_Spring] = art.Roads[DECOR_Forest];
-  art.Roads[DECOR_Tropic] = r.Image("images/Roads/Tropic");
-  for (BuildingKind kind : GetBalanceKinds()) {
-    if (kind == BDK_StadiumCheap) continue;
-    String folder = GetBuildingFolder(kind);
-    for (int n = 1; n <= GetBuildingPictureCount(kind); ++n)
-      art.Buildings[kind][n - 1] = r.Image(Tessel::Format("%s%02i", folder.CStr(), n));
-  }
-  for (int n = 0; n < TownArt::MaxPictures; ++n) art.Buildings[BDK_StadiumCheap][n] = art.Buildings[BDK_Stadium][n];
-  for (int frame = 0; frame < 8; ++frame) {
-    art.ConstructionVan[frame] = r.Image(Tessel::Format("images/cars/ConstructionVan/%02i", frame));
-    art.WorkshopVan[frame] = r.Image(Tessel::Format("images/cars/WorkshopVan/%02i", frame));
-  }
-  art.SpeedUpIcon = r.Image("images/IconAcceleration");
-  art.OfficeVanIcon = r.Image("images/hud/InfoVan");
-  art.OfficeSpeedUpIndicator = r.Image("images/buildings/IconSpeed");
+  // The town takes its pictures under the catalogue's names from what the
+  // groups loaded; what a group did not load stays empty.
+  TownArtSource source;
+  source.Image = [&r](const String& name) { return r.Image(name); };
+  source.Font = [&r](const String& name) { return r.Font(name); };
+  LoadTownArt(source, art);
 }
 
 void ResetResources(GameResources& r) { r = GameResources(); }

@@ -259,6 +259,9 @@ protected:
   // The sign that an ability is ready, drawn over the building's top edge:
   // it pops up to twice its size and settles back as the fade runs 0..3.
   void DrawReadyIndicator(Tessel::Canvas& canvas, Tessel::Bitmap* image, float fade) const;
+  // The state the player should see at a glance: a job's progress bar and
+  // one icon (broken, on offer, cut off from the office, waiting for vans).
+  void DrawStatus(Tessel::Canvas& canvas) const;
   // The frame of a construction or demolition by the job's progress, or
   // none when the kind has no such frames.
   Tessel::Bitmap* GetSiteImage() const;

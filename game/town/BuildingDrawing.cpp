@@ -110,7 +110,10 @@ void Building::OnDraw(Canvas& canvas) {
     if (image) canvas.DrawImage(image, colour, 0, 0);
     if (art && IsOperational()) DrawAnimations(canvas, colour);
   }
-  if (!IsPreview) DrawMarks(canvas);
+  if (!IsPreview) {
+    DrawMarks(canvas);
+    DrawStatus(canvas);
+  }
   if (!IsPreview || !Square || !TheMap) return;
   // The preview tints each footprint square: green where it may stand.
   for (MapSquare* square : GetFootprintSquares()) {
@@ -133,6 +136,39 @@ void Building::DrawReadyIndicator(Canvas& canvas, Bitmap* image, float fade) con
   canvas.DrawImage(RectF{0, 0, width, height},
                    RectF{anchorX - width * scale / 2, anchorY - height * scale, width * scale, height * scale}, image,
                    WithAlpha(0xFFFFFFFFu, std::min(scale, 1.0f)));
+}
+
+void Building::DrawStatus(Canvas& canvas) const {
+  const TownArt* art = TheMap ? TheMap->Art : nullptr;
+  if (!art) return;
+  const float left = InterfaceRect.X - X, top = InterfaceRect.Y - Y;
+  const float right = left + InterfaceRect.Width, bottom = top + InterfaceRect.Height;
+  // The bar sits low on the lot, where the bonus check and the signs over
+  // the roof leave room.
+  if (HasJob() && !jobDoSelf && !IsWaitingForVans() && art->ProgressBar[0] && art->ProgressBar[1]) {
+    Bitmap* empty = art->ProgressBar[0];
+    Bitmap* full = art->ProgressBar[1];
+    const float width = static_cast<float>(empty->GetWidth()), height = static_cast<float>(empty->GetHeight());
+    const float x = std::round((left + right - width) / 2), y = std::round(bottom - height - 6);
+    const float progress = std::clamp(JobRequired == JOB_Demolish ? 1 - JobProgress : JobProgress, 0.0f, 1.0f);
+    canvas.DrawImage(empty, 0xFFFFFFFFu, x, y);
+    const float shown = std::round(width * progress);
+    if (shown > 0) canvas.DrawImage(RectF{0, 0, shown, height}, RectF{x, y, shown, height}, full, 0xFFFFFFFFu);
+  }
+  Bitmap* icon = nullptr;
+  if (IsBroken)
+    icon = art->IconBroken;
+  else if (isForSale)
+    icon = art->IconForSale[IsRival ? 1 : 0];
+  else if (!IsRival && NeedsRoad && Square && !IsConnected)
+    icon = art->IconNoConnection;
+  else if (IsWaitingForVans())
+    icon = art->IconWaitingForVans;
+  if (!icon) return;
+  // A slow bob, so that the eye finds it.
+  const float bob = std::round(2 * std::sin(GetAnimationTime() * 3));
+  const float width = static_cast<float>(icon->GetWidth()), height = static_cast<float>(icon->GetHeight());
+  canvas.DrawImage(icon, 0xFFFFFFFFu, std::round(right - width - 2), std::round(top + 2 + bob));
 }
 
 // ---- houses

@@ -138,6 +138,13 @@ void LoadTownArt(const TownArtSource& source, TownArt& art) {
   art.BankCheck = source.Image("images/buildings/BankCheck");
   art.BonusBadge = source.Image("images/buildings/IconIncomePlus");
   art.AbilityReadyIndicator = source.Image("images/buildings/IconEvent");
+  art.IconBroken = source.Image("images/buildings/IconBroken");
+  art.IconNoConnection = source.Image("images/buildings/IconNoConnection");
+  art.IconForSale[0] = source.Image("images/buildings/IconForSale_own");
+  art.IconForSale[1] = source.Image("images/buildings/IconForSale_rival");
+  art.IconWaitingForVans = source.Image("images/buildings/IconConstructionVan");
+  art.ProgressBar[0] = source.Image("images/buildings/ProgressBar_empty");
+  art.ProgressBar[1] = source.Image("images/buildings/ProgressBar_full");
   LoadFrames(source, "images/buildings/Office/Animation/FlagSmall/%02i", 15, 1, art.OfficeFlags[0]);
   LoadFrames(source, "images/buildings/Office/Animation/FlagBig/%02i", 15, 1, art.OfficeFlags[1]);
   art.BridgeFront = source.Image("images/buildings/Bridge/Front");

@@ -74,6 +74,14 @@ struct TownArt {
   Tessel::Bitmap* BonusBadge = nullptr;
   // The sign over a commercial building whose ability is ready.
   Tessel::Bitmap* AbilityReadyIndicator = nullptr;
+  // What a building shows of its state: broken, cut off from the office,
+  // on offer (the player's, a rival's), waiting for free vans, and the bar
+  // of its job's progress.
+  Tessel::Bitmap* IconBroken = nullptr;
+  Tessel::Bitmap* IconNoConnection = nullptr;
+  Tessel::Bitmap* IconForSale[2] = {};  // own, rival
+  Tessel::Bitmap* IconWaitingForVans = nullptr;
+  Tessel::Bitmap* ProgressBar[2] = {};  // empty, full
   // The office's flags: small at its first look, big at the others.
   Tessel::Bitmap* OfficeFlags[2][15] = {};
   // The bridge's front parapet, over the cars that cross it.
