@@ -289,7 +289,10 @@ void MyGameApp::WriteStats(const char* exitReason) {
 
 // ---- the victory and the level's end
 
-void MyGameApp::OnVictory() { ShowGoalsCompleted(); }
+void MyGameApp::OnVictory() {
+  if (TheMap) PrintLog("Level '%s': every goal met on day %i.\n", TheMap->LevelName, TheMap->Day);
+  ShowGoalsCompleted();
+}
 
 void MyGameApp::CompleteLevel() {
   TESSEL_ASSERT(Profiles.Current != NULL);

@@ -432,7 +432,8 @@ void Building::BuildMenu() {
     MenuButtons.Add(button);
   };
   if (IsRival) {
-    add(MENU_Buy, "Hud.BuildingMenu.Buy", CanBuy(), true, RoundPrice(Price));
+    // The price line only while there is a price to pay.
+    add(MENU_Buy, "Hud.BuildingMenu.Buy", CanBuy(), isForSale, RoundPrice(Price));
   } else if (HasJob()) {
     // A job the building does itself (a workshop's repair) cannot be called off.
     if (!jobDoSelf) add(MENU_Cancel, "Hud.BuildingMenu.Cancel", true);
@@ -484,7 +485,11 @@ void Building::OnMenuButton(int id) {
 }
 
 void Building::OnDisabledMenuButton(int id) {
-  if (id == MENU_Buy && TheMap)
+  if (id != MENU_Buy || !TheMap) return;
+  // A rival's building between offers is not the player's money's fault.
+  if (!isForSale)
+    TheMap->GetPresenter().ShowHint("AssistantHint.NotForSale");
+  else
     TheMap->GetPresenter().ShowHint(IsHouseKind(Kind) ? "AssistantHint.NoMoneyToBuyHouse"
                                                       : "AssistantHint.NoMoneyToBuyBuilding");
 }

@@ -199,6 +199,17 @@ TEST_F(BuildingSale, ABuyTooDearForTheAccountGivesAHint) {
   EXPECT_EQ(map->BankAccount, 10000);
 }
 
+TEST_F(BuildingSale, ARivalsBuildingBetweenOffersShowsNoPriceAndSaysItIsNotForSale) {
+  house->SetRival(true);
+  house->Select();
+  const BuildingMenuButton* buy = house->FindMenuButton(MENU_Buy);
+  ASSERT_NE(buy, nullptr);
+  EXPECT_FALSE(buy->IsEnabled);
+  EXPECT_FALSE(buy->HasPrice);
+  house->PressMenuButton(MENU_Buy);
+  EXPECT_EQ(presenter.Only("hint "), std::vector<std::string>{"AssistantHint.NotForSale"});
+}
+
 // ---- the menu
 
 TEST_F(BuildingSale, TheMenuFollowsOwnershipJobAndSale) {
