@@ -24,7 +24,12 @@ namespace {
 // terminal sees the lines as well.
 class ConsoleLog : public Tessel::OutputListener {
 public:
-  void Write(const Tessel::String& text) override { std::fputs(text.CStr(), stdout); }
+  // Each line as it is written: someone watching a terminal or a pipe sees
+  // the game as it goes, and a killed game loses nothing.
+  void Write(const Tessel::String& text) override {
+    std::fputs(text.CStr(), stdout);
+    std::fflush(stdout);
+  }
 };
 
 // An unattended run must never wait for someone to close a box; the shell

@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
-# The whole game in a real X display, driven as a player drives it: a fresh
-# user folder, "-nomenu" straight into the first career level, a look at the
-# screen (the level's picture, not a blank or a checkerboard), the window
-# closed with Alt+F4 and the quit question answered with Return. The game
-# must end with 0 and leave profiles.xml and the level's save behind. The
-# screenshots stay in the scratch folder as the test's artifacts.
-# Usage: run-under-xvfb.sh <corvanta> <scratch folder>
+# The whole game in a real X display, driven with the mouse and the keys as a
+# player drives it. The screenshots stay in the scratch folder as the test's
+# artifacts.
+#
+# 1. A fresh user folder, "-nomenu" straight into the first career level, a
+#    look at the screen (the level's picture, not a blank or a checkerboard),
+#    the window closed with Alt+F4 and the quit question answered with
+#    Return: the game ends with 0 and leaves profiles.xml and the save.
+# 2. A player's road through Meadowbrook (skipped with --short, as the
+#    sanitized build does): a copy of the game with cheats on (money, instant
+#    jobs), the unlocked kind's window, the assistant, the Millionaire trophy,
+#    four bungalows ordered from the construction page, the information tool
+#    and window, an upgrade from a house's menu, a sale offered in the sale
+#    dialog and called off from the menu, the neighbour's house bought when
+#    it is offered, the victory, the goals dialog's Finish and the company
+#    screen; then the main menu of the game as shipped, with the player kept.
+# Usage: run-under-xvfb.sh [--short] <corvanta> <scratch folder>
 set -euo pipefail
 
 fail() {
   echo "$1"
-  [ -f "$scratch/game.out" ] && tail -n 40 "$scratch/game.out"
+  local log
+  for log in "$scratch"/*.out; do
+    [ -f "$log" ] && { echo "--- $log"; tail -n 30 "$log"; }
+  done
   exit "${2:-1}"
 }
 
@@ -24,10 +37,15 @@ spread() {
   convert "$1" -colorspace Gray -format '%[fx:standard_deviation]' info:
 }
 
-inside() {
-  local exe=$1 wid="" pid
-  "$exe" -nomenu >"$scratch/game.out" 2>&1 &
+# start <log name> <executable> [arguments]: the game with the user folder of
+# $user, its window in $wid, its process in $pid, loaded.
+start() {
+  local log=$scratch/$1.out
+  shift
+  TESSEL_USER_DATA_FOLDER=$user "$@" >"$log" 2>&1 &
   pid=$!
+  game_log=$log
+  wid=""
   for _ in $(seq 300); do
     wid=$(xdotool search --name '^Corvanta$' 2>/dev/null | head -n 1) || true
     [ -n "$wid" ] && break
@@ -37,13 +55,55 @@ inside() {
     kill "$pid" 2>/dev/null || true
     fail "the game's window never appeared" 3
   fi
-  # Loading, then the level fades in.
   for _ in $(seq 300); do
-    grep -q "resources loaded" "$scratch/game.out" && break
+    grep -q "resources loaded" "$log" && break
     sleep 0.1
   done
+}
+
+# Pointing first and pressing after a moment: the game hovers what is under
+# the pointer on its next frame, and the press goes to what is hovered.
+click() {
+  xdotool mousemove --window "$wid" "$1" "$2"
+  sleep 0.3
+  xdotool click 1
+  sleep "${3:-0.7}"
+}
+
+shot() { import -window "$wid" "$scratch/$1.png"; }
+
+# wait_log <text> <seconds>: whether the game's log says it in time.
+wait_log() {
+  for _ in $(seq $(($2 * 10))); do
+    grep -q "$1" "$game_log" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Alt+F4, the quit question answered with Return, and the end: code 0.
+quit_game() {
+  xdotool mousemove --window "$wid" 500 400
+  xdotool key alt+F4
+  sleep 1.5
+  shot "$1"
+  xdotool key Return
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill "$pid"
+    fail "the quit question did not end the game" 4
+  fi
+  local code=0
+  wait "$pid" || code=$?
+  [ "$code" -eq 0 ] || fail "the game ended with $code" "$code"
+}
+
+first_level() {
+  user=$scratch/user-data
+  start game "$exe" -nomenu
+  # The level fades in.
   sleep 4
-  import -window root "$scratch/01-first-level.png"
+  shot 01-first-level
   read -r red green blue <<<"$(average_colour "$scratch/01-first-level.png")"
   echo "first level: average colour $red $green $blue, spread $(spread "$scratch/01-first-level.png")"
   # Meadowbrook is a green village: grass dominates, and the screen is not flat.
@@ -55,32 +115,116 @@ inside() {
     kill "$pid" 2>/dev/null || true
     fail "the screen is flat" 5
   fi
-  xdotool mousemove --window "$wid" 500 400
-  xdotool key alt+F4
-  sleep 1.5
-  import -window root "$scratch/02-quit-question.png"
-  xdotool key Return
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$pid" 2>/dev/null; then
-    kill "$pid"
-    fail "the quit question did not end the game" 4
-  fi
-  local code=0
-  wait "$pid" || code=$?
-  [ "$code" -eq 0 ] || fail "the game ended with $code" "$code"
-  [ -s "$scratch/user-data/profiles.xml" ] || fail "profiles.xml was not written" 6
-  ls "$scratch"/user-data/*/career.sav >/dev/null 2>&1 || fail "the level was not saved" 7
+  quit_game 02-quit-question
+  [ -s "$user/profiles.xml" ] || fail "profiles.xml was not written" 6
+  ls "$user"/*/career.sav >/dev/null 2>&1 || fail "the level was not saved" 7
   echo "the game ran, was closed, and kept the player's files"
 }
 
+# A copy of the game whose product settings turn the cheats on; the data
+# are the build's own.
+cheating_copy() {
+  local copy=$scratch/cheating data
+  data=$(dirname "$exe")/data
+  rm -rf "$copy" && mkdir -p "$copy/data"
+  ln "$exe" "$copy/corvanta" 2>/dev/null || cp "$exe" "$copy/corvanta"
+  for entry in "$data"/*; do
+    [ "$(basename "$entry")" = version.xml ] || ln -s "$entry" "$copy/data/"
+  done
+  sed 's/cheatsEnabled="false"/cheatsEnabled="true"/' "$data/version.xml" >"$copy/data/version.xml"
+  grep -q 'cheatsEnabled="true"' "$copy/data/version.xml" || fail "the cheats could not be turned on" 8
+  echo "$copy/corvanta"
+}
+
+# Meadowbrook's squares are 40 pixels from (12, 44): a bungalow's 3 x 3 lot
+# whose top-left square is (x, y) is placed with the pointer at its middle.
+players_road() {
+  local cheating
+  cheating=$(cheating_copy)
+  user=$scratch/user-road
+  start road "$cheating" -nomenu
+  sleep 3
+  shot 03-unlocked-kind
+  # The windows of the kinds this level opens, then the assistant's welcome.
+  for _ in 1 2 3 4; do click 516 503 1.2; done
+  sleep 1.5
+  shot 04-assistant
+  click 300 150 1.5
+  # A million (the trophy shows once the town runs) and instant jobs.
+  xdotool key 1
+  sleep 2.5
+  xdotool key 9
+  sleep 0.5
+  shot 05-millionaire
+  click 516 602 2
+  # Four bungalows from the first construction page, beside the roads.
+  for site in "272 304" "392 304" "112 464" "912 464"; do
+    click 48 725 0.8
+    xdotool mousemove --window "$wid" $site
+    sleep 0.6
+    xdotool click 1
+    sleep 1
+  done
+  sleep 12
+  shot 06-bungalows
+  # The information tool on the first bungalow, and its window closed.
+  click 1000 655 1
+  click 272 304 2
+  shot 07-information-window
+  click 517 499 1
+  click 1000 655 1
+  # The first bungalow's menu: Upgrade.
+  click 272 304 1.5
+  shot 08-house-menu
+  click 250 388 2
+  # The second one offered for sale and the offer called off.
+  click 392 304 1
+  click 414 388 1.5
+  shot 09-sale-dialog
+  click 324 382 1.5
+  click 392 304 1
+  shot 10-on-offer
+  click 392 388 1
+  # The neighbour's house, bought when he offers it.
+  local bought=""
+  for _ in $(seq 40); do
+    if grep -q "every goal met" "$game_log"; then bought=yes; break; fi
+    click 672 464 0.5
+    click 672 548 2.5
+  done
+  [ -n "$bought" ] || wait_log "every goal met" 5 || fail "Meadowbrook was not won" 9
+  sleep 2
+  shot 11-goals-completed
+  click 713 614 2
+  wait_log "Level 'Meadowbrook' completed" 10 || fail "the level was not completed" 10
+  sleep 5
+  shot 12-company-screen
+  quit_game 13-quit-question
+  # The game as shipped greets the kept player in its main menu.
+  start menu "$exe"
+  sleep 5
+  shot 14-main-menu
+  read -r red green blue <<<"$(average_colour "$scratch/14-main-menu.png")"
+  awk -v s="$(spread "$scratch/14-main-menu.png")" 'BEGIN { exit !(s < 0.03) }' && fail "the main menu is flat" 11
+  quit_game 15-quit-question
+  echo "a player's road: Meadowbrook built, won and finished, the company screen and the main menu shown"
+}
+
 if [ "${1:-}" = "--inside" ]; then
-  scratch=$3
-  inside "$2"
+  short=$2
+  exe=$3
+  scratch=$4
+  first_level
+  [ "$short" = yes ] || players_road
   exit
 fi
-exe=$1
+short=no
+if [ "${1:-}" = "--short" ]; then
+  short=yes
+  shift
+fi
+exe=$(realpath "$1")
 scratch=$2
 rm -rf "$scratch" && mkdir -p "$scratch"
-export TESSEL_USER_DATA_FOLDER="$scratch/user-data"
 unset SDL_VIDEODRIVER
-xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside "$exe" "$scratch"
+xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside "$short" "$exe" "$scratch"
