@@ -70,7 +70,14 @@ click() {
   sleep "${3:-0.7}"
 }
 
-shot() { import -window "$wid" "$scratch/$1.png"; }
+# The window's picture, which must be drawn: not blank, not one flat colour.
+shot() {
+  import -window "$wid" "$scratch/$1.png"
+  if awk -v s="$(spread "$scratch/$1.png")" 'BEGIN { exit !(s < 0.03) }'; then
+    kill "$pid" 2>/dev/null || true
+    fail "$1: the screen is flat" 5
+  fi
+}
 
 # wait_log <text> <seconds>: whether the game's log says it in time.
 wait_log() {
@@ -165,25 +172,42 @@ players_road() {
     xdotool click 1
     sleep 1
   done
-  sleep 12
-  shot 06-bungalows
+  xdotool mousemove --window "$wid" 700 600
+  sleep 0.5
+  shot 06-vans-on-their-way
+  # A road of three squares south from the main road, laid by dragging.
+  click 1000 570 0.8
+  xdotool mousemove --window "$wid" 232 424
+  sleep 0.4
+  xdotool mousedown 1
+  sleep 0.3
+  xdotool mousemove --window "$wid" 232 464
+  sleep 0.3
+  xdotool mousemove --window "$wid" 232 504
+  sleep 0.3
+  xdotool mouseup 1
+  sleep 0.8
+  shot 07-road
+  xdotool key Escape
+  sleep 10
+  shot 08-bungalows
   # The information tool on the first bungalow, and its window closed.
   click 1000 655 1
   click 272 304 2
-  shot 07-information-window
+  shot 09-information-window
   click 517 499 1
   click 1000 655 1
   # The first bungalow's menu: Upgrade.
   click 272 304 1.5
-  shot 08-house-menu
+  shot 10-house-menu
   click 250 388 2
   # The second one offered for sale and the offer called off.
   click 392 304 1
   click 414 388 1.5
-  shot 09-sale-dialog
+  shot 11-sale-dialog
   click 324 382 1.5
   click 392 304 1
-  shot 10-on-offer
+  shot 12-on-offer
   click 392 388 1
   # The neighbour's house, bought when he offers it.
   local bought=""
@@ -194,19 +218,17 @@ players_road() {
   done
   [ -n "$bought" ] || wait_log "every goal met" 5 || fail "Meadowbrook was not won" 9
   sleep 2
-  shot 11-goals-completed
+  shot 13-goals-completed
   click 713 614 2
   wait_log "Level 'Meadowbrook' completed" 10 || fail "the level was not completed" 10
   sleep 5
-  shot 12-company-screen
-  quit_game 13-quit-question
+  shot 14-company-screen
+  quit_game 15-quit-question
   # The game as shipped greets the kept player in its main menu.
   start menu "$exe"
   sleep 5
-  shot 14-main-menu
-  read -r red green blue <<<"$(average_colour "$scratch/14-main-menu.png")"
-  awk -v s="$(spread "$scratch/14-main-menu.png")" 'BEGIN { exit !(s < 0.03) }' && fail "the main menu is flat" 11
-  quit_game 15-quit-question
+  shot 16-main-menu
+  quit_game 17-quit-question
   echo "a player's road: Meadowbrook built, won and finished, the company screen and the main menu shown"
 }
 
