@@ -119,12 +119,16 @@ void Map::DrawRoads(Canvas& canvas) {
 }
 
 void Map::DrawToolMarks(Canvas& canvas) {
-  // The script's construction rectangle shows where the building must go,
-  // most of all while the player has it somewhere else.
-  if (FixedConstructionRectangle.IsOn && activeTool == MAPTOOL_Construct) {
+  // The script's construction rectangle shows where the building must go
+  // for as long as the restriction holds, whether or not a building is
+  // being placed there.
+  if (FixedConstructionRectangle.IsOn) {
     const Rect& area = FixedConstructionRectangle.Area;
-    if (const MapSquare* corner = GetSquare(area.X, area.Y))
-      canvas.DrawRect(RectF{corner->Position.X, corner->Position.Y, area.Width * Tile, area.Height * Tile}, 0x40FFFFFFu);
+    if (const MapSquare* corner = GetSquare(area.X, area.Y)) {
+      const RectF rect{corner->Position.X, corner->Position.Y, area.Width * Tile, area.Height * Tile};
+      if (Art) Art->FillRect(canvas, rect, 0x40FFFFFFu);
+      canvas.DrawRect(rect, 0xA0FFFFFFu);
+    }
   }
 }
 

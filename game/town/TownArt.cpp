@@ -1,5 +1,7 @@
 #include "game/town/TownArt.h"
 
+#include "tessel/graphics/Canvas.h"
+
 #include "tessel/Format.h"
 #include "tessel/resources/ResourceManager.h"
 
@@ -170,6 +172,13 @@ void LoadTownArt(const TownArtSource& source, TownArt& art) {
     art.DefaultFont = source.Font("fonts/TrebuchetMSBold10");
     art.MoneyFont = source.Font("fonts/MoneyMedium");
   }
+}
+
+void TownArt::FillRect(Canvas& canvas, const RectF& rect, uint32_t colour) const {
+  if (White)
+    canvas.DrawImage(RectF{0, 0, 1, 1}, rect, White, colour);
+  else
+    canvas.DrawRect(rect, colour);
 }
 
 void LoadTownArt(ResourceManager& manager, TownArt& art) {

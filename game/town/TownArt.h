@@ -13,6 +13,7 @@
 #include "tessel/resources/Bitmap.h"
 
 namespace Tessel {
+class Canvas;
 class Font;
 class ResourceManager;
 }  // namespace Tessel
@@ -122,6 +123,9 @@ struct TownArt {
   Tessel::Bitmap* GetCarImage(int model, unsigned colourDraw, int frame) const;
   // A pedestrian's strip: the picture is the draw modulo the list's size.
   Tessel::Bitmap* GetPedestrianImage(bool winter, unsigned pictureDraw) const;
+  // A translucent area: the white picture stretched over it in the colour
+  // (its outline where the picture is missing).
+  void FillRect(Tessel::Canvas& canvas, const Tessel::RectF& rect, uint32_t colour) const;
 };
 
 // Where the pictures come from: an image by its catalogue name (null when

@@ -102,21 +102,24 @@ TEST_F(TownDrawing, PropsLyingOnTheGroundAreUnderTheRoadsAndOthersOverThem) {
   EXPECT_GT(FirstCallOf(rock), FirstCallOf(Art.Roads[DECOR_Forest]));
 }
 
-TEST_F(TownDrawing, TheScriptsConstructionRectangleShowsWhetherOrNotThePlacementIsValid) {
-  for (bool valid : {true, false}) {
+TEST_F(TownDrawing, TheScriptsConstructionRectangleShowsWhileTheRestrictionHolds) {
+  enum Placing { PlacedThere, PlacedElsewhere, NotPlacing };
+  for (Placing placing : {PlacedThere, PlacedElsewhere, NotPlacing}) {
     SetUp();
     Build({"......", "......", "......", "......", "......"});
     map->SetFixedConstructionRectangle("1 1 3 3");
-    map->StartConstruction(CreateBuilding(BDK_Bungalow), false);
-    MoveConstructionTo(valid ? 1 : 2, 1);
-    ASSERT_EQ(map->IsToolTargetValid(), valid);
+    if (placing != NotPlacing) {
+      map->StartConstruction(CreateBuilding(BDK_Bungalow), false);
+      MoveConstructionTo(placing == PlacedThere ? 1 : 2, 1);
+      ASSERT_EQ(map->IsToolTargetValid(), placing == PlacedThere);
+    }
     DrawAll();
     // Its top edge, from (1, 1) three squares along.
     bool shown = false;
     for (const RecordingGraphicsDevice::Call& call : Device.Calls)
       for (const Tessel::LineSegment& line : call.Lines)
-        shown = shown || (line.Color1 == 0x40FFFFFFu && line.X1 == 40 && line.Y1 == 40 && line.X2 == 160 && line.Y2 == 40);
-    EXPECT_TRUE(shown) << valid;
+        shown = shown || (line.Color1 == 0xA0FFFFFFu && line.X1 == 40 && line.Y1 == 40 && line.X2 == 160 && line.Y2 == 40);
+    EXPECT_TRUE(shown) << placing;
     TearDown();
   }
 }
