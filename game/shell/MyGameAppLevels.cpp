@@ -384,6 +384,9 @@ void MyGameApp::SkipTutorial() {
     profile.SetCareerResult(level, result, lists);
   }
   PaySkipTutorialReward(profile);
+  // Skipping finishes the tutorial as winning it does: its trophy is held
+  // and shown with the office.
+  if (Corvanta::AwardTrophy(profile, TROPHY_TutorialFinished)) TrophyQueue.Add(TROPHY_TutorialFinished);
   int rankTrophy =
       AwardRankTrophy(profile, rankBefore, GetRankIndex(profile.GetCompanyValue(), balance.CompanyValueRankLevels));
   if (rankTrophy != TROPHY_Unknown) TrophyQueue.Add(rankTrophy);

@@ -6,6 +6,7 @@
 
 #include "game/GameAppFixture.h"
 #include "game/rules/LevelProgression.h"
+#include "game/shell/Trophies.h"
 #include "game/shell/screens/MainMenuScreen.h"
 #include "game/shell/screens/company/CompanyScreen.h"
 #include "game/town/Map.h"
@@ -141,6 +142,7 @@ TEST_F(GameFlow, SkippingTheTutorialGoesToTheFourthLevelAndKeepsHigherProgress) 
   EXPECT_EQ(profile.Career.CurrentLevel, std::min(3, levels - 1));
   EXPECT_EQ(profile.Career.NumLevelsCompleted, 5);
   EXPECT_NE(profile.GetCareerResult(0), nullptr);
+  EXPECT_TRUE(profile.HasTrophy(TROPHY_TutorialFinished));
 }
 
 TEST_F(GameFlow, LevelNumbersBeyondTheListsAreRefused) {
