@@ -159,7 +159,8 @@ players_road() {
   click 300 150 1.5
   # A million (the trophy shows once the town runs) and instant jobs.
   xdotool key 1
-  sleep 2.5
+  wait_log "Trophy [0-9]* awarded" 20 || fail "the Millionaire trophy was not awarded" 12
+  sleep 1.5
   xdotool key 9
   sleep 0.5
   shot 05-millionaire

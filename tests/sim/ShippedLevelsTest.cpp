@@ -62,6 +62,11 @@ TEST_P(ShippedLevels, AreWonByTheBotWithinTwiceTheirExpertDays) {
   if (level.IsCareer) {
     EXPECT_TRUE(result.Won) << level.GetTitle() << " is not won within " << settings.Days
                             << " days: " << result.Describe();
+    // The tutorial (the levels a skip jumps over) teaches its towns at the
+    // pace of its script: a player who follows it is an expert.
+    const int tutorialLevels = 3;
+    if (level.Index < tutorialLevels)
+      EXPECT_LE(result.Day, level.ExpertDays) << level.GetTitle() << " followed as its script says";
   } else {
     // A sandbox map need not be won; it is played to its end.
     EXPECT_GT(result.Frames, 0) << level.GetTitle();

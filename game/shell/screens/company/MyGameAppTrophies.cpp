@@ -126,7 +126,10 @@ void MyGameApp::AwardTrophy(int trophy, int closeIdentifier, ButtonListener* lis
     TrophyPausedMap = TheMap;
   }
   PlayerProfile& profile = *Profiles.Current;
-  if (!viewOnly) Corvanta::AwardTrophy(profile, trophy);
+  if (!viewOnly) {
+    Corvanta::AwardTrophy(profile, trophy);
+    PrintLog("Trophy %i awarded.\n", trophy);
+  }
   if (!TheTrophyDialog) TheTrophyDialog = std::make_unique<TrophyDialog>();
   TheTrophyDialog->SetCloseButton(closeIdentifier, listener);
   TheTrophyDialog->Fill(trophy, !viewOnly, profile.HasTrophy(trophy));
