@@ -131,6 +131,7 @@ void MyGameApp::OpenLevel(const String& levelName, bool career, int vans) {
   }
   TheMap->LevelName = levelName;
   TheWidgetManager->SetFocus(TheMap);
+  PrintLog("Level '%s' started.\n", levelName);
 }
 
 void MyGameApp::ContinueCareerLevel() {

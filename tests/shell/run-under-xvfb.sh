@@ -14,7 +14,9 @@
 #    and window, an upgrade from a house's menu, a sale offered in the sale
 #    dialog and called off from the menu, the neighbour's house bought when
 #    it is offered, the victory, the goals dialog's Finish and the company
-#    screen; then the main menu of the game as shipped, with the player kept.
+#    screen; then the game as shipped, with the player kept: the main menu,
+#    the options, the best players, the choice of assistant, the second
+#    town, its pause screen and the career map.
 # Usage: run-under-xvfb.sh [--short] <corvanta> <scratch folder>
 set -euo pipefail
 
@@ -225,12 +227,39 @@ players_road() {
   sleep 5
   shot 14-company-screen
   quit_game 15-quit-question
-  # The game as shipped greets the kept player in its main menu.
+  # The game as shipped greets the kept player in its main menu: the
+  # options and the best players, each left with Escape; the career asks
+  # for an assistant first and goes on with the next town, whose pause
+  # screen leads to the career map.
   start menu "$exe"
   sleep 5
   shot 16-main-menu
-  quit_game 17-quit-question
-  echo "a player's road: Meadowbrook built, won and finished, the company screen and the main menu shown"
+  click 823 434 2
+  shot 17-options
+  xdotool key Escape
+  sleep 1.5
+  click 823 498 2
+  shot 18-best-players
+  xdotool key Escape
+  sleep 1.5
+  click 823 261 3
+  shot 19-choose-assistant
+  click 262 230 1.5
+  click 826 674 1
+  wait_log "Level 'Fernhollow' started" 20 || fail "the career did not go on with the second town" 13
+  sleep 4
+  shot 20-second-town
+  xdotool key Escape
+  sleep 1.5
+  shot 21-paused
+  click 510 392 3
+  shot 22-career-map
+  quit_game 23-quit-question
+  if grep -qi "assertion\|error:" "$scratch"/road.out "$scratch"/menu.out; then
+    fail "the log reports an error" 14
+  fi
+  echo "a player's road: Meadowbrook built, won and finished, the company screen, the main menu, the options," \
+    "the best players, the choice of assistant, the second town, its pause screen and the career map shown"
 }
 
 if [ "${1:-}" = "--inside" ]; then
