@@ -227,6 +227,9 @@ players_road() {
   sleep 5
   shot 14-company-screen
   quit_game 15-quit-question
+  # The won level is recorded, and its picture kept for the career map.
+  [ -s "$user/records.xml" ] || fail "records.xml was not written" 6
+  ls "$user"/*/Meadowbrook.jpg >/dev/null 2>&1 || fail "the level's thumbnail was not saved" 7
   # The game as shipped greets the kept player in its main menu: the
   # options and the best players, each left with Escape; the career asks
   # for an assistant first and goes on with the next town, whose pause
