@@ -356,6 +356,8 @@ TEST_F(CompanyTest, AnUnnamedCompanyIsNamedThenShownItsOffice) {
   ASSERT_EQ(dialog->GetParent(), Screen.get());
   EXPECT_EQ(dialog->GetName(), Text("EnterCompanyName.DefaultName"));
   EXPECT_TRUE(dialog->IsSelected());
+  // A typed key comes as its key, then its character.
+  PressKey('B');
   for (char16_t c : std::u16string(u"Bob & Co")) Manager().OnChar(c);
   EXPECT_EQ(dialog->GetName(), u"Bob & Co") << "typing replaces the suggestion";
   PressKey(Tessel::VK_RETURN);

@@ -94,8 +94,15 @@ void CompanyNameDialog::OnKey(int identifier, int virtualKey) {
     OnKeyDown(virtualKey);
     return;
   }
-  if (virtualKey == VK_BACK && Selected) Box->SetText(WideString());
-  Selected = false;
+  if (!Selected) return;
+  if (virtualKey == VK_BACK || virtualKey == VK_DELETE) {
+    Box->SetText(WideString());
+    Selected = false;
+  } else if (virtualKey >= VK_PRIOR && virtualKey <= VK_DOWN) {
+    // Moving the cursor keeps the name and drops the selection.
+    Selected = false;
+  }
+  // A key that types comes before its character, which replaces the name.
 }
 
 void CompanyNameDialog::OnKeyDown(int virtualKey) {
