@@ -13,8 +13,8 @@
 #    four bungalows ordered from the construction page, the information tool
 #    and window, an upgrade from a house's menu, a sale offered in the sale
 #    dialog and called off from the menu, the neighbour's house bought when
-#    it is offered, the victory, the goals dialog's Finish and the company
-#    screen; then the game as shipped, with the player kept: the main menu,
+#    it is offered, the victory, the goals dialog's Finish, the company screen and
+#    the company's name; then the game as shipped, with the player kept: the main menu,
 #    the options, the best players, the choice of assistant, the second
 #    town, its pause screen and the career map.
 # Usage: run-under-xvfb.sh [--short] <corvanta> <scratch folder>
@@ -226,7 +226,19 @@ players_road() {
   wait_log "Level 'Meadowbrook' completed" 10 || fail "the level was not completed" 10
   sleep 5
   shot 14-company-screen
-  quit_game 15-quit-question
+  # The assistant asks for the company's name: typed over the suggestion.
+  click 400 650 2
+  xdotool type --delay 60 "Acme Homes"
+  sleep 0.5
+  shot 15-company-name
+  xdotool key Return
+  sleep 3
+  # The office's introduction, said line by line.
+  click 400 650 2
+  click 400 650 2
+  shot 16-office-introduction
+  quit_game 17-quit-question
+  grep -q "Acme Homes" "$user/profiles.xml" || fail "the company's name was not kept" 15
   # The won level is recorded, and its picture kept for the career map.
   [ -s "$user/records.xml" ] || fail "records.xml was not written" 6
   ls "$user"/*/Meadowbrook.jpg >/dev/null 2>&1 || fail "the level's thumbnail was not saved" 7
@@ -236,28 +248,28 @@ players_road() {
   # screen leads to the career map.
   start menu "$exe"
   sleep 5
-  shot 16-main-menu
+  shot 18-main-menu
   click 823 434 2
-  shot 17-options
+  shot 19-options
   xdotool key Escape
   sleep 1.5
   click 823 498 2
-  shot 18-best-players
+  shot 20-best-players
   xdotool key Escape
   sleep 1.5
   click 823 261 3
-  shot 19-choose-assistant
+  shot 21-choose-assistant
   click 262 230 1.5
   click 826 674 1
   wait_log "Level 'Fernhollow' started" 20 || fail "the career did not go on with the second town" 13
   sleep 4
-  shot 20-second-town
+  shot 22-second-town
   xdotool key Escape
   sleep 1.5
-  shot 21-paused
+  shot 23-paused
   click 510 392 3
-  shot 22-career-map
-  quit_game 23-quit-question
+  shot 24-career-map
+  quit_game 25-quit-question
   if grep -qi "assertion\|error:" "$scratch"/road.out "$scratch"/menu.out; then
     fail "the log reports an error" 14
   fi
