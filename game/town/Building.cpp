@@ -155,7 +155,7 @@ void Building::DrawDelayRangeSaleTimer() {
 
 void Building::SetRival(bool rival) {
   IsRival = rival;
-  InputMask = IsRival ? RivalInputMask : OwnedInputMask;
+  UpdateInputMask();
   // Whichever way it went, the sale is over: a price is only kept while
   // the building is on offer (a saved game knows the offer by it).
   isForSale = false;
@@ -310,7 +310,7 @@ void Building::ReadSave(const BuildingSaveRecord& record) {
   IsBroken = record.IsBroken;
   WasBought = record.WasBought;
   IsRival = record.IsRival;
-  InputMask = IsRival ? RivalInputMask : OwnedInputMask;
+  UpdateInputMask();
   IsUnmarketable = record.IsUnmarketable;
   IsUndemolishable = record.IsUndemolishable;
 }
@@ -320,7 +320,7 @@ void Building::LoadFromLevel(const LevelBuilding& level) {
   CustomTitle = level.CustomTitle;
   // A level's rivals own their buildings from the start: no ownership event.
   IsRival = level.IsRival;
-  InputMask = IsRival ? RivalInputMask : OwnedInputMask;
+  UpdateInputMask();
   if (IsRival) DrawDelayRangeSaleTimer();
   IsUnmarketable = level.IsUnmarketable;
   IsUndemolishable = level.IsUndemolishable;

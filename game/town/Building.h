@@ -58,6 +58,8 @@ public:
   // rivals' by these bits ("InputMask.MapBuildingsOwned", "...Rival").
   static constexpr uint32_t OwnedInputMask = 0x2;
   static constexpr uint32_t RivalInputMask = 0x4;
+  // The filter's bit follows the owner.
+  void UpdateInputMask() { InputMask = IsRival ? RivalInputMask : OwnedInputMask; }
   static constexpr int MinSalePercent = 50;
   static constexpr int MaxSalePercent = 150;
 

@@ -118,11 +118,7 @@ void Building::OnDraw(Canvas& canvas) {
   // The preview tints each footprint square: green where it may stand.
   for (MapSquare* square : GetFootprintSquares()) {
     RectF rect{square->Position.X - X, square->Position.Y - Y, MapSquare::Size, MapSquare::Size};
-    const uint32_t tint = square->CanBuild ? 0x6000FF00u : 0x60FF0000u;
-    if (TheMap->Art)
-      TheMap->Art->FillRect(canvas, rect, tint);
-    else
-      canvas.DrawRect(rect, tint);
+    TownArt::FillRect(canvas, TheMap->Art, rect, square->CanBuild ? 0x6000FF00u : 0x60FF0000u);
   }
 }
 

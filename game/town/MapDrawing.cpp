@@ -126,7 +126,7 @@ void Map::DrawToolMarks(Canvas& canvas) {
     const Rect& area = FixedConstructionRectangle.Area;
     if (const MapSquare* corner = GetSquare(area.X, area.Y)) {
       const RectF rect{corner->Position.X, corner->Position.Y, area.Width * Tile, area.Height * Tile};
-      if (Art) Art->FillRect(canvas, rect, 0x40FFFFFFu);
+      TownArt::FillRect(canvas, Art, rect, 0x40FFFFFFu);
       canvas.DrawRect(rect, 0xA0FFFFFFu);
     }
   }

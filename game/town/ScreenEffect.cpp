@@ -31,11 +31,7 @@ void ScreenEffect::OnDraw(Canvas& canvas) {
   const RectF window{-TheMap->X, -TheMap->Y, TheMap->ViewSize.X, TheMap->ViewSize.Y};
   const uint32_t alpha = static_cast<uint32_t>(GetOpacity(Time) * static_cast<float>(Colour >> 24));
   const uint32_t colour = alpha << 24 | (Colour & 0x00FFFFFFu);
-  Bitmap* white = TheMap->Art ? TheMap->Art->White : nullptr;
-  if (white)
-    canvas.DrawImage(RectF{0, 0, 1, 1}, window, white, colour);
-  else
-    canvas.DrawRect(window, colour);
+  TownArt::FillRect(canvas, TheMap->Art, window, colour);
 }
 
 }  // namespace Corvanta

@@ -174,9 +174,9 @@ void LoadTownArt(const TownArtSource& source, TownArt& art) {
   }
 }
 
-void TownArt::FillRect(Canvas& canvas, const RectF& rect, uint32_t colour) const {
-  if (White)
-    canvas.DrawImage(RectF{0, 0, 1, 1}, rect, White, colour);
+void TownArt::FillRect(Canvas& canvas, const TownArt* art, const RectF& rect, uint32_t colour) {
+  if (art && art->White)
+    canvas.DrawImage(RectF{0, 0, 1, 1}, rect, art->White, colour);
   else
     canvas.DrawRect(rect, colour);
 }

@@ -124,8 +124,8 @@ struct TownArt {
   // A pedestrian's strip: the picture is the draw modulo the list's size.
   Tessel::Bitmap* GetPedestrianImage(bool winter, unsigned pictureDraw) const;
   // A translucent area: the white picture stretched over it in the colour
-  // (its outline where the picture is missing).
-  void FillRect(Tessel::Canvas& canvas, const Tessel::RectF& rect, uint32_t colour) const;
+  // (its outline where there is no art or no such picture).
+  static void FillRect(Tessel::Canvas& canvas, const TownArt* art, const Tessel::RectF& rect, uint32_t colour);
 };
 
 // Where the pictures come from: an image by its catalogue name (null when
