@@ -136,21 +136,24 @@ void Map::DrawServiceArea(Canvas& canvas) {
   Bitmap* outline = Art ? Art->ServiceRadius : nullptr;
   auto draw = [&](const Building* building) {
     const auto* service = dynamic_cast<const ServiceBuilding*>(building);
-    // A service being placed shows the area it would serve.
-    if (!service || !service->Square || !(service->HighlightOn || service == constructBuilding)) return;
+    if (!service || !service->Square) return;
+    // A service being placed shows the area it would serve at once; a
+    // placed one grows and shrinks its outline.
+    const bool placing = service == constructBuilding;
+    if (!placing && !service->AreaOutline.IsDrawn()) return;
+    const float radius = (placing ? static_cast<float>(service->GetServiceRadius())
+                                  : service->AreaOutline.GetDrawnRadius()) * Tile;
+    const float opacity = placing ? 1.0f : service->AreaOutline.GetOpacity();
     // The footprint widened by the radius on every side.
-    const float radius = static_cast<float>(service->GetServiceRadius()) * Tile;
     const RectF area{service->Square->Position.X - radius, service->Square->Position.Y - radius,
                      service->Width * Tile + 2 * radius, service->Height * Tile + 2 * radius};
-    const uint32_t colour = service->ServiceHighlightColour | 0xFF000000u;
-    if (outline) {
+    const uint32_t alpha = static_cast<uint32_t>(std::lround(opacity * 255)) << 24;
+    const uint32_t colour = (service->ServiceHighlightColour & 0x00FFFFFFu) | alpha;
+    if (outline && area.Width >= outline->GetWidth() && area.Height >= outline->GetHeight()) {
       DrawNinePieces(canvas, outline, area, colour);
       return;
     }
-    canvas.DrawLine(area.X, area.Y, area.X + area.Width, area.Y, colour);
-    canvas.DrawLine(area.X + area.Width, area.Y, area.X + area.Width, area.Y + area.Height, colour);
-    canvas.DrawLine(area.X + area.Width, area.Y + area.Height, area.X, area.Y + area.Height, colour);
-    canvas.DrawLine(area.X, area.Y + area.Height, area.X, area.Y, colour);
+    canvas.DrawRect(area, colour);
   };
   for (const Building* building : Buildings) draw(building);
   if (constructBuilding && Buildings.IndexOf(constructBuilding) < 0) draw(constructBuilding);

@@ -414,7 +414,9 @@ void Map::OnMouseDown(float x, float y, int button) {
     case MAPTOOL_Road: OnRoadToolDown(GetSquareAtPixel(x, y)); break;
     case MAPTOOL_Demolish: OnDemolishDown(GetSquareAtPixel(x, y)); break;
     case MAPTOOL_ShowInfo: OnInfoDown(GetSquareAtPixel(x, y)); break;
-    case MAPTOOL_None: break;
+    // A click on open ground lets the selected building go (a building
+    // takes its own clicks).
+    case MAPTOOL_None: UnselectBuilding(); break;
   }
 }
 

@@ -188,6 +188,13 @@ void ServiceBuilding::SetSquare(MapSquare* square) {
   if (IsPreview || TheMap->Buildings.IndexOf(this) >= 0) RecomputeCoverage();
 }
 
+void ServiceBuilding::OnUpdate(float dt) {
+  Building::OnUpdate(dt);
+  if (IsPreview) return;
+  const bool hovered = (IsMouseOver || IsMenuHovered) && Square && !IsDemolished;
+  AreaOutline.Update(dt, HighlightOn, hovered, GetServiceRadius());
+}
+
 void ServiceBuilding::Select() {
   Building::Select();
   if (IsSelected()) ShowArea(true);

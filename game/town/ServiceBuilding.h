@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "game/town/Building.h"
+#include "game/town/ServiceAreaOutline.h"
 
 namespace Corvanta {
 
@@ -67,6 +68,7 @@ public:
   void OnPlacementMoved(Building* building) override;
 
   // ---- Building
+  void OnUpdate(float dt) override;
   void SetSquare(MapSquare* square) override;
   void Select() override;
   void Unselect() override;
@@ -81,6 +83,8 @@ public:
   bool HighlightOn = false;
   bool IsAreaFixedVisible = false;
   int RadiusOverride = -1;
+  // The outline of the area as drawn.
+  ServiceAreaOutline AreaOutline;
 
 protected:
   // On a square with a level: a building off the grid serves nobody.

@@ -50,6 +50,11 @@ TEST_F(MapInput, WithoutAToolAClickSelectsTheBuilding) {
   Press(5, 1);
   Release(5, 1);
   EXPECT_EQ(map->SelectedBuilding, house);
+  // A click on open ground lets it go.
+  Press(8, 4);
+  Release(8, 4);
+  EXPECT_EQ(map->SelectedBuilding, nullptr);
+  EXPECT_FALSE(house->IsSelected());
 }
 
 TEST_F(MapInput, WithAToolTheMapTakesTheMouse) {

@@ -2,6 +2,7 @@
 // and what the buildings show over themselves, on the recording device.
 
 #include <cmath>
+#include <optional>
 
 #include "game/town/BridgeDeck.h"
 #include "game/town/Commercial.h"
@@ -283,23 +284,40 @@ TEST_F(TownDrawing, ACommercialBuildingsReadySignPopsUpAndSettles) {
   }
 }
 
-TEST_F(TownDrawing, ASelectedServiceOutlinesItsAreaUnderTheBuildings) {
+TEST_F(TownDrawing, ASelectedServiceGrowsItsAreaOutlineAndShrinksItWhenLetGo) {
   Build({"..........", "..........", "..........", "..........", "..........", "..........", ".........."});
   Building* park = Place(BDK_Park, 4, 3);
-  DrawAll();
-  EXPECT_TRUE(QuadsOf(Art.ServiceRadius).empty());
-  park->Select();
-  DrawAll();
-  std::vector<Tessel::Quad> quads = QuadsOf(Art.ServiceRadius);
-  ASSERT_EQ(quads.size(), 9u);
   const float radius = static_cast<float>(static_cast<ServiceBuilding*>(park)->GetServiceRadius()) * 40;
-  float left = 1e9f, right = -1e9f;
-  for (const Tessel::Quad& quad : quads) {
-    left = std::min(left, quad.Position[0].X);
-    right = std::max(right, quad.Position[2].X);
-  }
-  EXPECT_FLOAT_EQ(left, 4 * 40 - radius);
-  EXPECT_FLOAT_EQ(right, 6 * 40 + radius);
+  // The outline's left and right edges, or nothing drawn.
+  auto edges = [&]() -> std::optional<std::pair<float, float>> {
+    DrawAll();
+    std::vector<Tessel::Quad> quads = QuadsOf(Art.ServiceRadius);
+    if (quads.empty()) return std::nullopt;
+    EXPECT_EQ(quads.size(), 9u);
+    float left = 1e9f, right = -1e9f;
+    for (const Tessel::Quad& quad : quads) {
+      left = std::min(left, quad.Position[0].X);
+      right = std::max(right, quad.Position[2].X);
+    }
+    return std::make_pair(left, right);
+  };
+  EXPECT_FALSE(edges());
+  park->Select();
+  Frames(6);
+  auto growing = edges();
+  ASSERT_TRUE(growing);
+  EXPECT_GT(growing->first, 4 * 40 - radius);  // not yet at its full size
+  EXPECT_LT(growing->first, 4 * 40);
+  Frames(60);
+  auto grown = edges();
+  ASSERT_TRUE(grown);
+  EXPECT_FLOAT_EQ(grown->first, 4 * 40 - radius);
+  EXPECT_FLOAT_EQ(grown->second, 6 * 40 + radius);
+  park->Unselect();
+  Frames(6);
+  EXPECT_TRUE(edges());  // still shrinking
+  Frames(60);
+  EXPECT_FALSE(edges());
 }
 
 }  // namespace
