@@ -17,10 +17,12 @@
 #include "game/shell/Resources.h"
 #include "game/shell/UserFiles.h"
 #include "game/town/Map.h"
+#include "game/town/Office.h"
 #include "game/town/SavedGameFile.h"
 #include "game/ui/ControlResources.h"
 #include "game/ui/MessageDialog.h"
 #include "game/ui/hud/Hud.h"
+#include "tessel/Format.h"
 #include "tessel/Log.h"
 #include "tessel/audio/AudioInterface.h"
 #include "tessel/graphics/Canvas.h"
@@ -105,6 +107,10 @@ void MyGameApp::SetUpMap(Map& map) {
     start.OfficeUpgrades = IsPlayingCareer ? profile->OfficeUpgradesBought : 0;
     start.CareerLevel = IsPlayingCareer ? profile->Career.CurrentLevel : -1;
     start.FurthestCareerLevel = profile->Career.NumLevelsCompleted;
+    start.Owner.HasProfile = true;
+    start.Owner.Title = FormatWide(GetText(String("Hud.Info.OfficeOf")), profile->Name.c_str());
+    start.Owner.RecordedCompanyValues = profile->GetCompanyValue();
+    start.Owner.HasSeenSpeedUpHint = (profile->Flags & PROFILEFLAG_SpeedUpHintSeen) != 0;
   }
 }
 
@@ -209,6 +215,10 @@ void MyGameApp::CloseLevel() {
     if (Presenter) Presenter->TheHud = nullptr;
   }
   TheWidgetManager->SetInputFilter(false, true, true, true, 0);
+  // What the office's assistant has told the player stays told.
+  if (PlayerProfile* profile = Profiles.Current; profile && TheMap->TheOffice &&
+                                                 TheMap->TheOffice->Owner.HasSeenSpeedUpHint)
+    profile->Flags |= PROFILEFLAG_SpeedUpHintSeen;
   TheWidgetManager->RemoveChild(TheMap);
   // The scripts go with the map, before the host they listen to.
   delete TheMap;

@@ -27,6 +27,14 @@ struct LevelProgress {
   bool IsInterrupted = false;  // a level was left unfinished and is saved
 };
 
+// What the assistant has already explained to a player (bits of the
+// profile's flags).
+enum ProfileTutorialFlag : uint32_t {
+  PROFILEFLAG_MapTutorialSeen = 1u << 0,
+  PROFILEFLAG_TrophyTutorialSeen = 1u << 1,
+  PROFILEFLAG_SpeedUpHintSeen = 1u << 3,
+};
+
 class PlayerProfile {
 public:
   static constexpr int MaxVolume = 100;

@@ -2,7 +2,7 @@
 
 namespace Corvanta {
 
-void AddInfoRow(BuildingInfoRows& rows, const char* textKey, int value) {
+void AddInfoRow(BuildingInfoRows& rows, const char* textKey, int64_t value) {
   BuildingInfoRow row;
   row.TextKey = textKey;
   row.Value = value;

@@ -6,6 +6,6 @@
 
 namespace Corvanta {
 
-void AddInfoRow(BuildingInfoRows& rows, const char* textKey, int value);
+void AddInfoRow(BuildingInfoRows& rows, const char* textKey, int64_t value);
 
 }  // namespace Corvanta

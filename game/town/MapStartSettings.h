@@ -5,7 +5,24 @@
 
 #include <cstdint>
 
+#include "tessel/WideText.h"
+
 namespace Corvanta {
+
+// The player who runs the company, as the game tells the office before the
+// level is built. Without a profile (tests, bots) the office keeps its
+// level's title and its first look.
+struct OfficeOwner {
+  bool HasProfile = false;
+  // "Hud.Info.OfficeOf" with the player's name, for an office without title.
+  Tessel::WideString Title;
+  // The company values of the profile's level results, summed: the rank
+  // that picks the office's look.
+  uint64_t RecordedCompanyValues = 0;
+  // The assistant has told the player about the speed-up; the game keeps
+  // it in the profile.
+  bool HasSeenSpeedUpHint = false;
+};
 
 struct MapStartSettings {
   // Bit n: office upgrade n bought (the profile's set).
@@ -14,6 +31,8 @@ struct MapStartSettings {
   // The career level played, and the furthest one the profile has reached.
   int CareerLevel = -1;
   int FurthestCareerLevel = -1;
+  // The office's owner; none in tests and bots.
+  OfficeOwner Owner;
 };
 
 }  // namespace Corvanta

@@ -165,6 +165,11 @@ void Office::OnBuildingRemoved(MapEntity* entity) {
   }
 }
 
+void Office::OnAddedToMap(Map* map) {
+  Building::OnAddedToMap(map);
+  if (!Owner.HasProfile && map) Owner = map->StartSettings.Owner;
+}
+
 void Office::OnRemovedFromMap() {
   // The vans go with their office: no building keeps waiting for them.
   for (ConstructionVan* van : Vans) {
@@ -353,9 +358,10 @@ void Office::OnMoneyChanged() {
 
 void Office::GetInfo(BuildingInfoRows& rows) const {
   Building::GetInfo(rows);
-  // The player's whole company, as its ranks count it.
-  const uint64_t value = TheMap ? TheMap->GetCompanyValue() : 0;
-  AddInfoRow(rows, "Hud.Info.CompanyValue", static_cast<int>(std::min<uint64_t>(value, INT32_MAX)));
+  // The player's company as its ranks count it: the values the profile's
+  // levels have recorded; without a profile, this town's.
+  const uint64_t value = Owner.HasProfile ? Owner.RecordedCompanyValues : TheMap ? TheMap->GetCompanyValue() : 0;
+  AddInfoRow(rows, "Hud.Info.CompanyValue", static_cast<int64_t>(std::min<uint64_t>(value, INT64_MAX)));
   AddInfoRow(rows, "Hud.Info.NumberOfVans", GetVanCount());
   AddInfoRow(rows, "Hud.Info.NumberOfFreeVans", GetFreeVanCount());
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/town/Building.h"
+#include "game/town/MapStartSettings.h"
 #include "tessel/Array.h"
 
 namespace Corvanta {
@@ -29,21 +30,6 @@ struct OfficeSaveRecord {
   int VanCount = 0;
   bool SpeedUpActive = false;
   float SpeedUpTimer = 0;
-};
-
-// The player who runs the company, as the game tells the office before the
-// level is built. Without a profile (tests, bots) the office keeps its
-// level's title and its first look.
-struct OfficeOwner {
-  bool HasProfile = false;
-  // "Hud.Info.OfficeOf" with the player's name, for an office without title.
-  Tessel::WideString Title;
-  // The company values of the profile's level results, summed: the rank
-  // that picks the office's look.
-  uint64_t RecordedCompanyValues = 0;
-  // The assistant has told the player about the speed-up; the game keeps
-  // it in the profile.
-  bool HasSeenSpeedUpHint = false;
 };
 
 class Office : public Building {
@@ -98,6 +84,8 @@ public:
   // apart they are.
   static Tessel::Point GetFlagOffset(int look);
   static constexpr int FlagSpacing = 11;
+  // The office takes its owner from the map unless it was given one.
+  void OnAddedToMap(Map* map) override;
   void OnRemovedFromMap() override;
   void FillMenu(BuildingMenuButtons& buttons) override;
   void OnMenuButton(int id) override;

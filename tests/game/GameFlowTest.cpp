@@ -11,6 +11,7 @@
 #include "game/shell/screens/company/CompanyScreen.h"
 #include "game/town/Map.h"
 #include "game/town/MapGoal.h"
+#include "game/town/Office.h"
 #include "game/ui/MessageDialog.h"
 #include "support/CapturedLog.h"
 #include "tessel/text/LocalizedText.h"
@@ -53,6 +54,21 @@ TEST_F(GameFlow, NoMenuOnAFirstRunMakesAProfileAndPlaysTheFirstLevel) {
   EXPECT_EQ(App->TheMap->LevelName, LevelProgression::Current().Career[0].Name);
   EXPECT_FALSE(App->TheMap->Scripts.IsEmpty()) << "the level's scripts run";
   EXPECT_TRUE(FileExists(UserFile("profiles.xml")));
+}
+
+TEST_F(GameFlow, TheOfficeIsThePlayersAndWhatItsAssistantToldStaysTold) {
+  Start({"-nomenu"});
+  ASSERT_NE(App->TheMap, nullptr);
+  Office* office = App->TheMap->TheOffice;
+  ASSERT_NE(office, nullptr);
+  EXPECT_TRUE(office->Owner.HasProfile);
+  EXPECT_NE(office->CustomTitle.find(App->GetCurrentProfile()->Name), std::u16string::npos);
+  office->Owner.HasSeenSpeedUpHint = true;
+  App->ExitLevel();
+  EXPECT_NE(App->GetCurrentProfile()->Flags & PROFILEFLAG_SpeedUpHintSeen, 0u);
+  App->StartCareerLevel(-1);
+  ASSERT_NE(App->TheMap, nullptr);
+  EXPECT_TRUE(App->TheMap->TheOffice->Owner.HasSeenSpeedUpHint);
 }
 
 TEST_F(GameFlow, LeavingSavesTheLevelAndItsThumbnail) {

@@ -301,6 +301,23 @@ TEST_F(OfficeOwnership, AnUntitledOfficeTakesTheOwnersTitle) {
   EXPECT_EQ(PlaceOwnedOffice(owner)->CustomTitle, u"");
 }
 
+TEST_F(OfficeOwnership, AnOfficeWithoutOwnerTakesTheMapsAndTellsTheProfilesCompanyValue) {
+  // The game tells the map who plays before the level is built; the value
+  // outgrows 32 bits once special buildings have been sold.
+  map->StartSettings.Owner.HasProfile = true;
+  map->StartSettings.Owner.Title = u"Office of Ann";
+  map->StartSettings.Owner.RecordedCompanyValues = 6000000000ull;
+  Office* office = PlaceOwnedOffice(OfficeOwner());
+  EXPECT_EQ(office->CustomTitle, u"Office of Ann");
+  BuildingInfoRows rows;
+  office->GetInfo(rows);
+  const BuildingInfoRow* value = nullptr;
+  for (const BuildingInfoRow& row : rows)
+    if (row.TextKey == "Hud.Info.CompanyValue") value = &row;
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->Value, 6000000000ll);
+}
+
 TEST_F(OfficeOwnership, TheAssistantTellsAboutTheReadySpeedUpOnce) {
   Buy(OFUP_AutoService2);
   OfficeOwner owner;

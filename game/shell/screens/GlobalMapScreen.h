@@ -35,13 +35,6 @@ enum GlobalMapMode : int { GLOBALMAP_FromMenus = 0, GLOBALMAP_FromLevel = 1 };
 
 enum FlagType : int { FLAG_Locked = 0, FLAG_Open = 1, FLAG_Completed = 2, FLAG_Expert = 3, FLAG_NumTypes = 4 };
 
-// What the map's assistant has already explained to a player (bits of the
-// profile's flags).
-enum ProfileTutorialFlag : uint32_t {
-  PROFILEFLAG_MapTutorialSeen = 1u << 0,
-  PROFILEFLAG_TrophyTutorialSeen = 1u << 1,
-};
-
 class GlobalMapScreen : public MenuPanel {
 public:
   static constexpr int NumTrophyButtons = 10;

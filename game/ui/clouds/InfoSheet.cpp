@@ -38,11 +38,16 @@ int InfoSheet::GetTitleStripe(int kind, bool isRival) {
   return STRIPE_Building;
 }
 
-WideString InfoSheet::FormatValue(const String& textKey, int value) {
+WideString InfoSheet::FormatValue(const String& textKey, int64_t value) {
   std::string_view key = textKey.View();
-  if (std::find(std::begin(MoneyKeys), std::end(MoneyKeys), key) != std::end(MoneyKeys)) return FormatMoney(value);
-  if (key == "Hud.Info.IncomeBonus") return FormatWide(u"%i%%", value);
-  return FormatWide(u"%i", value);
+  if (std::find(std::begin(MoneyKeys), std::end(MoneyKeys), key) != std::end(MoneyKeys)) {
+    // A company's value outgrows the bank's 32 bits.
+    if (value > INT32_MAX) return FormatMoney64(static_cast<uint64_t>(value));
+    return FormatMoney(static_cast<int32_t>(std::max<int64_t>(value, INT32_MIN)));
+  }
+  const int small = static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+  if (key == "Hud.Info.IncomeBonus") return FormatWide(u"%i%%", small);
+  return FormatWide(u"%i", small);
 }
 
 Bitmap* InfoSheet::FindPicture(int kind, int level) {

@@ -49,7 +49,7 @@ public:
 
   static int GetTitleStripe(int kind, bool isRival);
   // A row's value as its text key needs it: money, "%i%%" or "%i".
-  static Tessel::WideString FormatValue(const Tessel::String& textKey, int value);
+  static Tessel::WideString FormatValue(const Tessel::String& textKey, int64_t value);
   // The picture of the kind at an upgrade level: the info window's print
   // ("images/buildings/<Kind>/Info/NN") of that level or the nearest one
   // below, else the town's picture; none when neither is loaded.

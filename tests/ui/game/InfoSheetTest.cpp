@@ -58,10 +58,11 @@ TEST_F(InfoSheetTest, TheTitleStripeTellsRivalsHousesDecorationsAndOtherBuilding
 TEST_F(InfoSheetTest, ValuesAreFormattedAsTheirRowNeeds) {
   struct Case {
     const char* Key;
-    int Value;
+    int64_t Value;
     WideString Text;
   };
   const Case cases[] = {
+      {"Hud.Info.CompanyValue", 6000000000ll, Tessel::FormatMoney64(6000000000ull)},
       {"Hud.Info.Income", 1200, Tessel::FormatMoney(1200)},
       {"Hud.Info.PotentialIncome", 90, Tessel::FormatMoney(90)},
       {"Hud.Info.UpgradedIncome", 150, Tessel::FormatMoney(150)},
