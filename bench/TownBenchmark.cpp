@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -130,25 +132,50 @@ void BM_GameDaysOfATown(benchmark::State& state) {
 }
 BENCHMARK(BM_GameDaysOfATown)->Arg(50)->Arg(400)->Unit(benchmark::kMillisecond);
 
-// Whole game days of the largest shipped level with houses along its roads,
-// its vans at work on a house a day, without traffic (0) and with the game's
-// traffic: the houses' cars, the new citizens and the pedestrians (1). The
-// difference is what the traffic costs. Items are days.
-void BM_GameDaysOfTheLargestLevel(benchmark::State& state) {
-  InstallRules();
-  Tessel::SeedRand(1);
-  static const PropCatalogue props = PropCatalogue::Load(CORVANTA_DATA_DIR "/Props.xml");
-  static const Tessel::LocalizedText& texts = *[] {
-    auto* loaded = new Tessel::LocalizedText();  // kept for the whole run
-    loaded->Load(CORVANTA_DATA_DIR "/Text.csv", "English");
-    return loaded;
-  }();
-  auto map = std::make_unique<Map>();
-  if (state.range(0)) GameTraffic::Install(*map);
-  map->LoadLevel(LevelFile::Load(CORVANTA_DATA_DIR "/levels/SunsetIsles.xml", props, texts));
-  map->InitSquareFlags();
-  // Houses on every free plot that has a road below it, up to 60.
-  auto placeHouse = [&](bool withJob) {
+// The largest shipped level with houses along its roads and its vans at
+// work on a house a day, with or without the game's traffic: the houses'
+// cars, the new citizens and the pedestrians.
+class BusyLargestTown {
+public:
+  explicit BusyLargestTown(bool traffic) {
+    InstallRules();
+    Tessel::SeedRand(1);
+    static const PropCatalogue props = PropCatalogue::Load(CORVANTA_DATA_DIR "/Props.xml");
+    static const Tessel::LocalizedText& texts = *[] {
+      auto* loaded = new Tessel::LocalizedText();  // kept for the whole run
+      loaded->Load(CORVANTA_DATA_DIR "/Text.csv", "English");
+      return loaded;
+    }();
+    map = std::make_unique<Map>();
+    if (traffic) GameTraffic::Install(*map);
+    map->LoadLevel(LevelFile::Load(CORVANTA_DATA_DIR "/levels/SunsetIsles.xml", props, texts));
+    map->InitSquareFlags();
+    int houses = 0;
+    while (houses < 50 && PlaceHouse(false)) ++houses;
+    map->BuildingsCanGetBroken = false;
+    map->BankAccount = 10000000;
+    if (map->TheOffice) map->TheOffice->AddVans(4);
+    map->Start();
+  }
+
+  // Each day a house is ordered where there is room, or the oldest ordered
+  // one torn down: the vans are always at work.
+  void RunDay() {
+    if (PlaceHouse(true)) {
+      ordered.push_back(map->Buildings[map->Buildings.GetSize() - 1]);
+    } else if (!ordered.empty()) {
+      if (ordered.front()->CanDemolish()) ordered.front()->TryDemolish();
+      ordered.erase(ordered.begin());
+    }
+    const int framesPerDay = Balance::Current().PayDayTime * 60;
+    for (int frame = 0; frame < framesPerDay; ++frame) map->Update(1.0f / 60);
+  }
+
+  std::unique_ptr<Map> map;
+
+private:
+  // A house on the first free plot that has a road below it.
+  bool PlaceHouse(bool withJob) {
     for (int y = map->Playground.Y; y + 3 <= map->Playground.Y + map->Playground.Height; ++y)
       for (int x = map->Playground.X; x + 3 <= map->Playground.X + map->Playground.Width; ++x) {
         bool free = true, road = false;
@@ -160,32 +187,49 @@ void BM_GameDaysOfTheLargestLevel(benchmark::State& state) {
         return true;
       }
     return false;
-  };
-  int houses = 0;
-  while (houses < 50 && placeHouse(false)) ++houses;
-  map->BuildingsCanGetBroken = false;
-  map->BankAccount = 10000000;
-  if (map->TheOffice) map->TheOffice->AddVans(4);
-  map->Start();
-  const int framesPerDay = Balance::Current().PayDayTime * 60;
-  // Each day a house is ordered where there is room, or the oldest ordered
-  // one torn down: the vans are always at work.
-  std::vector<Building*> ordered;
-  for (auto _ : state) {
-    if (placeHouse(true)) {
-      ordered.push_back(map->Buildings[map->Buildings.GetSize() - 1]);
-    } else if (!ordered.empty()) {
-      if (ordered.front()->CanDemolish()) ordered.front()->TryDemolish();
-      ordered.erase(ordered.begin());
-    }
-    for (int frame = 0; frame < framesPerDay; ++frame) map->Update(1.0f / 60);
   }
+
+  std::vector<Building*> ordered;
+};
+
+// Whole game days of the busy largest level, without traffic (0) and with
+// it (1). Items are days.
+void BM_GameDaysOfTheLargestLevel(benchmark::State& state) {
+  BusyLargestTown town(state.range(0) != 0);
+  for (auto _ : state) town.RunDay();
   state.SetItemsProcessed(state.iterations());
-  state.counters["buildings"] = map->Buildings.GetSize();
-  state.counters["entities"] = map->GetChildCount();
-  state.counters["pedestrians"] = map->Pedestrians.GetSize();
+  state.counters["buildings"] = town.map->Buildings.GetSize();
+  state.counters["entities"] = town.map->GetChildCount();
+  state.counters["pedestrians"] = town.map->Pedestrians.GetSize();
 }
 BENCHMARK(BM_GameDaysOfTheLargestLevel)->ArgName("traffic")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same two towns side by side in one run, a day of each in turn, so
+// both see the same machine: days per second of each, and the share of a
+// day that the traffic costs. The budget is half: "within_budget" says
+// whether the traffic kept to it.
+void BM_TrafficShareOfTheLargestLevel(benchmark::State& state) {
+  BusyLargestTown plain(false), busy(true);
+  using Clock = std::chrono::steady_clock;
+  Clock::duration plainTime{}, busyTime{};
+  for (auto _ : state) {
+    Clock::time_point start = Clock::now();
+    plain.RunDay();
+    Clock::time_point middle = Clock::now();
+    busy.RunDay();
+    plainTime += middle - start;
+    busyTime += Clock::now() - middle;
+  }
+  const double plainSeconds = std::chrono::duration<double>(plainTime).count();
+  const double busySeconds = std::chrono::duration<double>(busyTime).count();
+  const double days = static_cast<double>(state.iterations());
+  const double share = busySeconds > 0 ? std::max(0.0, busySeconds - plainSeconds) / busySeconds : 0;
+  state.counters["days_per_s"] = plainSeconds > 0 ? days / plainSeconds : 0;
+  state.counters["days_per_s_traffic"] = busySeconds > 0 ? days / busySeconds : 0;
+  state.counters["traffic_share"] = share;
+  state.counters["within_budget"] = share <= 0.5 ? 1 : 0;
+}
+BENCHMARK(BM_TrafficShareOfTheLargestLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
