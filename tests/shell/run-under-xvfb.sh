@@ -7,16 +7,23 @@
 #    look at the screen (the level's picture, not a blank or a checkerboard),
 #    the window closed with Alt+F4 and the quit question answered with
 #    Return: the game ends with 0 and leaves profiles.xml and the save.
-# 2. A player's road through Meadowbrook (skipped with --short, as the
-#    sanitized build does): a copy of the game with cheats on (money, instant
-#    jobs), the unlocked kind's window, the assistant, the Millionaire trophy,
-#    four bungalows ordered from the construction page, the information tool
-#    and window, an upgrade from a house's menu, a sale offered in the sale
-#    dialog and called off from the menu, the neighbour's house bought when
-#    it is offered, the victory, the goals dialog's Finish, the company screen and
-#    the company's name; then the game as shipped, with the player kept: the main menu,
-#    the options, the best players, the choice of assistant, the second
-#    town, its pause screen and the career map.
+# 2. A player's road (skipped with --short, as the sanitized build does): a
+#    copy of the game with cheats on (money, instant jobs) from a fresh user
+#    folder: the player's name typed over the proposed one, the choice of
+#    assistant, Meadowbrook with the unlocked kind's window, the assistant,
+#    the Millionaire trophy, four bungalows ordered from the construction
+#    page, a road dragged, the information tool and window, an upgrade from a
+#    house's menu, a sale offered in the sale dialog and called off from the
+#    menu, the neighbour's house bought when it is offered, the victory, the
+#    goals dialog's Finish, the company screen, the company's name and the
+#    office's introduction. Then the game as shipped, with the player kept:
+#    the main menu, the best players, the career map with a trophy opened
+#    from its shelf, the second town and its pause screen, the tutorial
+#    skipped, the office with the tutorial's trophy, its own tutorial and
+#    the first upgrade bought, the career map again, the sandbox (open after
+#    the skip), the options changed (both volumes, a window instead of full
+#    screen); the profile keeps the name, the upgrade, the volumes and the
+#    window mode.
 # Usage: run-under-xvfb.sh [--short] <corvanta> <scratch folder>
 set -euo pipefail
 
@@ -151,7 +158,20 @@ players_road() {
   local cheating
   cheating=$(cheating_copy)
   user=$scratch/user-road
-  start road "$cheating" -nomenu
+  # A fresh start asks for the player's name over the main menu: the first
+  # key replaces the proposed one. The career asks for an assistant first.
+  start road "$cheating"
+  sleep 5
+  shot 02a-name-dialog
+  xdotool type --delay 80 "Ann"
+  sleep 0.5
+  xdotool key Return
+  sleep 1.5
+  click 823 261 3
+  shot 02b-choose-assistant
+  click 262 230 1.5
+  click 826 674 1
+  wait_log "Level 'Meadowbrook' started" 20 || fail "the career did not start with the first town" 13
   sleep 3
   shot 03-unlocked-kind
   # The windows of the kinds this level opens, then the assistant's welcome.
@@ -242,39 +262,91 @@ players_road() {
   # The won level is recorded, and its picture kept for the career map.
   [ -s "$user/records.xml" ] || fail "records.xml was not written" 6
   ls "$user"/*/Meadowbrook.jpg >/dev/null 2>&1 || fail "the level's thumbnail was not saved" 7
-  # The game as shipped greets the kept player in its main menu: the
-  # options and the best players, each left with Escape; the career asks
-  # for an assistant first and goes on with the next town, whose pause
-  # screen leads to the career map.
+  grep -q 'name="Ann"' "$user/profiles.xml" || fail "the player's name was not kept" 15
+  # The game as shipped greets the kept player in its main menu: the best
+  # players, left with Escape; the career map with the trophy tutorial and
+  # the Millionaire trophy opened from its shelf; the next town, its pause
+  # screen, and the tutorial skipped from it: the office with the tutorial's
+  # trophy, its own tutorial, the first upgrade bought; the career map again;
+  # the main menu's sandbox, now open; the options changed; the quit.
   start menu "$exe"
   sleep 5
   shot 18-main-menu
-  click 823 434 2
-  shot 19-options
-  xdotool key Escape
-  sleep 1.5
   click 823 498 2
-  shot 20-best-players
+  shot 19-best-players
   xdotool key Escape
   sleep 1.5
   click 823 261 3
-  shot 21-choose-assistant
-  click 262 230 1.5
-  click 826 674 1
+  shot 20-career-map
+  click 538 722 2
+  shot 21-trophy
+  click 516 602 1.5
+  click 892 722 1
   wait_log "Level 'Fernhollow' started" 20 || fail "the career did not go on with the second town" 13
   sleep 4
   shot 22-second-town
   xdotool key Escape
   sleep 1.5
   shot 23-paused
-  click 510 392 3
-  shot 24-career-map
-  quit_game 25-quit-question
+  xdotool key Escape
+  sleep 1.5
+  click 843 663 1
+  wait_log "Trophy [0-9]* awarded" 20 || fail "skipping the tutorial gave no trophy" 12
+  sleep 3
+  shot 24-tutorial-trophy
+  click 516 602 2
+  # The office's tutorial: four lines, then the first upgrade, bought.
+  for _ in 1 2 3 4; do click 300 560 1.2; done
+  click 120 718 1.5
+  shot 25-buy-upgrade
+  xdotool key Return
+  sleep 2
+  shot 26-upgrade-bought
+  for _ in 1 2 3 4 5; do click 300 560 1.2; done
+  click 944 652 3
+  shot 27-career-map-again
+  click 131 722 2
+  # The office's Main Menu asks first; Return says yes.
+  click 930 30 1.5
+  xdotool key Return
+  sleep 3
+  click 823 346 3
+  shot 28-sandbox
+  xdotool key Escape
+  sleep 1.5
+  # The options: the sound louder, the music softer, a window.
+  click 823 434 2
+  xdotool mousemove --window "$wid" 596 364
+  sleep 0.3
+  xdotool mousedown 1
+  sleep 0.2
+  xdotool mousemove --window "$wid" 660 364
+  sleep 0.3
+  xdotool mouseup 1
+  xdotool mousemove --window "$wid" 693 428
+  sleep 0.3
+  xdotool mousedown 1
+  sleep 0.2
+  xdotool mousemove --window "$wid" 560 428
+  sleep 0.3
+  xdotool mouseup 1
+  click 604 290 2
+  shot 29-options
+  click 510 497 1.5
+  quit_game 30-quit-question
+  local player
+  player=$(grep '<Player' "$user/profiles.xml")
+  echo "$player" | grep -q 'upgradesBought=' || fail "the upgrade was not kept" 16
+  echo "$player" | grep -q 'isWindowed="true"' || fail "the window mode was not kept" 16
+  if echo "$player" | grep -q 'musicVolume="40"' || echo "$player" | grep -q 'soundVolume="100"'; then
+    fail "the volumes were not kept" 16
+  fi
   if grep -qi "assertion\|error:" "$scratch"/road.out "$scratch"/menu.out; then
     fail "the log reports an error" 14
   fi
-  echo "a player's road: Meadowbrook built, won and finished, the company screen, the main menu, the options," \
-    "the best players, the choice of assistant, the second town, its pause screen and the career map shown"
+  echo "a player's road: named, Meadowbrook built, won and finished, the company named; the career map and a" \
+    "trophy, the second town and its pause screen, the tutorial skipped, an office upgrade bought, the sandbox," \
+    "the options changed"
 }
 
 if [ "${1:-}" = "--inside" ]; then
