@@ -79,6 +79,23 @@ click() {
   sleep "${3:-0.7}"
 }
 
+# drag x y x y ...: pressed at the first point, moved through the others,
+# released at the last.
+drag() {
+  xdotool mousemove --window "$wid" "$1" "$2"
+  sleep 0.4
+  xdotool mousedown 1
+  shift 2
+  while [ $# -ge 2 ]; do
+    sleep 0.3
+    xdotool mousemove --window "$wid" "$1" "$2"
+    shift 2
+  done
+  sleep 0.3
+  xdotool mouseup 1
+  sleep 0.3
+}
+
 # The window's picture, which must be drawn: not blank, not one flat colour.
 shot() {
   import -window "$wid" "$scratch/$1.png"
@@ -200,16 +217,8 @@ players_road() {
   shot 06-vans-on-their-way
   # A road of three squares south from the main road, laid by dragging.
   click 1000 570 0.8
-  xdotool mousemove --window "$wid" 232 424
-  sleep 0.4
-  xdotool mousedown 1
-  sleep 0.3
-  xdotool mousemove --window "$wid" 232 464
-  sleep 0.3
-  xdotool mousemove --window "$wid" 232 504
-  sleep 0.3
-  xdotool mouseup 1
-  sleep 0.8
+  drag 232 424 232 464 232 504
+  sleep 0.5
   shot 07-road
   xdotool key Escape
   sleep 10
@@ -316,20 +325,8 @@ players_road() {
   sleep 1.5
   # The options: the sound louder, the music softer, a window.
   click 823 434 2
-  xdotool mousemove --window "$wid" 596 364
-  sleep 0.3
-  xdotool mousedown 1
-  sleep 0.2
-  xdotool mousemove --window "$wid" 660 364
-  sleep 0.3
-  xdotool mouseup 1
-  xdotool mousemove --window "$wid" 693 428
-  sleep 0.3
-  xdotool mousedown 1
-  sleep 0.2
-  xdotool mousemove --window "$wid" 560 428
-  sleep 0.3
-  xdotool mouseup 1
+  drag 596 364 660 364
+  drag 693 428 560 428
   click 604 290 2
   shot 29-options
   click 510 497 1.5
