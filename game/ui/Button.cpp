@@ -287,9 +287,12 @@ void Button::OnDraw(Canvas& canvas) {
   uint32_t white = WithAlpha(0xFFFFFFFF);
   DrawStateImage(canvas, state, white, canvas.GetState().BlendMode);
   if (Highlighted) {
-    // A soft glow that swells and fades once a second.
+    // A soft glow that swells and fades once a second. Added light ignores
+    // alpha, so the strength is in the grey: at most 45 %, or a white
+    // caption would vanish into the glow.
     float pulse = std::sin(std::clamp(HighlightPhase, 0.0f, 1.0f) * 3.14159265f);
-    DrawStateImage(canvas, state, WithAlpha(static_cast<uint32_t>(pulse * 160) << 24 | 0xFFFFFF), BLEND_Additive);
+    auto grey = static_cast<uint32_t>(std::lround(pulse * MaxGlow * std::clamp(Alpha, 0.0f, 1.0f) * 255));
+    DrawStateImage(canvas, state, 0xFF000000u | grey << 16 | grey << 8 | grey, BLEND_Additive);
   }
   if (Locked) {
     Bitmap* lock = LockImage ? LockImage : TheControlResources.Lock;

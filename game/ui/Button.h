@@ -37,6 +37,7 @@ public:
   static constexpr int MaxBottomTexts = 3;
   static constexpr float RepeatDelay = 0.5f;  // from the press to the first repeat, less one interval
   static constexpr float RepeatInterval = 0.15f;
+  static constexpr float MaxGlow = 0.45f;  // the highlight's added light at its peak
 
   Button(int identifier, Tessel::ButtonListener* listener);
   ~Button() override;

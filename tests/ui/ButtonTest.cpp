@@ -305,7 +305,13 @@ TEST_F(ButtonTest, AHighlightedButtonDrawsAnAdditiveGlowOverItsPicture) {
   std::vector<Testing::RecordingGraphicsDevice::Call> calls = DrawFrame();
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[1].BlendMode, BLEND_Additive);
-  EXPECT_GT(calls[1].Quads[0].Diffuse >> 24, 100u);
+  // Added light ignores alpha: the glow's strength is its grey, a glow and
+  // not a white wash that would swallow the caption.
+  const uint32_t glow = calls[1].Quads[0].Diffuse;
+  EXPECT_EQ(glow & 0xFF, glow >> 8 & 0xFF);
+  EXPECT_EQ(glow & 0xFF, glow >> 16 & 0xFF);
+  EXPECT_GT(glow & 0xFF, 80u);
+  EXPECT_LT(glow & 0xFF, 140u);
   EXPECT_EQ(calls[0].BlendMode, BLEND_Alpha);
 }
 
