@@ -14,6 +14,7 @@ add_executable(companyart
   ${CMAKE_CURRENT_LIST_DIR}/companyart/Grounds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/companyart/Ui.cpp
   ${CMAKE_CURRENT_LIST_DIR}/companyart/Badges.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/companyart/BonusIcons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/companyart/Panels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/companyart/Buttons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/companyart/UpgradeButtons.cpp

@@ -69,8 +69,9 @@ constexpr int PriceTagCentreX = 80, PriceTagCentreY = 77;
 // Misc: 56 x 56 cells in a row: 0..5 the rank badges, 6 a check mark, 7 a
 // price tag, 8 a padlock, 9 the reward-point medal.
 constexpr int MiscCell = 56, MiscCells = 10;
-// TooltipIcons: 48 x 48 cells: 0 office, 1 rank, 2 company value, 3 points.
-constexpr int TooltipIconCell = 48, TooltipIconCells = 4;
+// TooltipIcons: 48 x 48 cells, one for each kind of an upgrade's bonus in
+// the order of BonusIcon.
+constexpr int TooltipIconCell = 48, TooltipIconCells = 13;
 // Arrows: 48 x 92 cells, column 0 left, column 1 right, rows normal,
 // pressed, disabled, hover.
 constexpr int ArrowCellW = 48, ArrowCellH = 92;

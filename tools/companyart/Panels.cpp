@@ -4,6 +4,7 @@
 // the map and play buttons, the rank bar's filling, and the small emblems
 // in Misc and TooltipIcons (Layout.h gives every place and cell).
 #include "companyart/Badges.h"
+#include "companyart/BonusIcons.h"
 #include "companyart/Layout.h"
 #include "companyart/Pictures.h"
 
@@ -222,15 +223,12 @@ Tools::Image DrawMisc() {
   return picture.ToImage();
 }
 
-// 192 x 48: the tool tips' icons: office, rank, company value, points.
+// 624 x 48: the upgrades' tool tips' icons, one for each kind of bonus.
 Tools::Image DrawTooltipIcons() {
   Picture picture(TooltipIconCell * TooltipIconCells, TooltipIconCell);
   cairo_t* cr = picture.Cr();
   const double c = TooltipIconCell / 2.0;
-  OfficeIcon(cr, c, c + 2, 21);
-  RankBadge(cr, TooltipIconCell + c, c - 1, 21, 3);
-  ValueCoins(cr, 2 * TooltipIconCell + c, c, 20);
-  PointsRosette(cr, 3 * TooltipIconCell + c, c - 3, 19);
+  for (int icon = 0; icon < TooltipIconCells; ++icon) DrawBonusIcon(cr, icon, icon * TooltipIconCell + c, c, 20);
   return picture.ToImage();
 }
 
