@@ -113,7 +113,7 @@ endforeach()
 list(APPEND town_pictures images/hud/InfoVan images/Dollar images/IconAcceleration images/effects/BrockenHouses)
 # The props that level maps place (data/Props.xml).
 foreach(prop PineTree OakTree BirchTree PalmTree Bush FlowerBed Pond Sandbank Pier Rock Fence Haystack Windmill Boat
-             Lighthouse)
+             Lighthouse PineTree_Snow OakTree_Fall OakTree_Snow BirchTree_Fall Bush_Fall Bush_Snow)
   list(APPEND town_pictures images/decor/${prop})
 endforeach()
 # Vehicles: eight frames each (four headings, four diagonals).

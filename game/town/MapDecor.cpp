@@ -1,8 +1,10 @@
 #include "game/town/MapDecor.h"
 
+#include "game/rules/LevelFile.h"
 #include "game/town/Map.h"
 #include "tessel/graphics/Canvas.h"
 #include "tessel/resources/Bitmap.h"
+#include "tessel/resources/ResourceManager.h"
 
 using namespace Tessel;
 
@@ -17,6 +19,14 @@ MapDecor::MapDecor(const DecorProp& prop, Point position, Bitmap* image)
   SetRect(static_cast<float>(position.X - origin.X), static_cast<float>(position.Y - origin.Y),
           static_cast<float>(width), static_cast<float>(height));
   SetDrawOrder(prop.IsUnderlay() ? UnderlayDrawOrder + position.Y : position.Y);
+}
+
+Bitmap* MapDecor::LoadImage(ResourceManager* resources, const DecorProp& prop, int decorSetting) {
+  if (!resources || prop.Image.IsEmpty()) return nullptr;
+  const char* season = decorSetting == DECOR_Snow ? "_Snow" : decorSetting == DECOR_Fall ? "_Fall" : nullptr;
+  if (season)
+    if (Bitmap* seasonal = resources->LoadBitmap(prop.Image + season, true)) return seasonal;
+  return resources->LoadBitmap(prop.Image, true);
 }
 
 void MapDecor::OnAddedToMap(Map* map) {

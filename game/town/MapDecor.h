@@ -8,6 +8,7 @@
 
 namespace Tessel {
 class Bitmap;
+class ResourceManager;
 }
 
 namespace Corvanta {
@@ -17,6 +18,10 @@ public:
   // The position is the level file's, before the prop's origin is
   // subtracted; image may be null (no art).
   MapDecor(const DecorProp& prop, Tessel::Point position, Tessel::Bitmap* image);
+
+  // The prop's picture for the level's season ("_Snow", "_Fall" after its
+  // name) where the art has one, else its own; null without art.
+  static Tessel::Bitmap* LoadImage(Tessel::ResourceManager* resources, const DecorProp& prop, int decorSetting);
 
   void OnAddedToMap(Map* map) override;
   void OnRemovedFromMap() override;

@@ -71,9 +71,7 @@ void Map::LoadLevel(const LevelFile& level) {
     }
 
     for (const LevelDecor& record : level.Decors) {
-      Bitmap* image =
-          Resources && !record.Prop.Image.IsEmpty() ? Resources->LoadBitmap(record.Prop.Image, true) : nullptr;
-      AddEntity(new MapDecor(record.Prop, record.Position, image));
+      AddEntity(new MapDecor(record.Prop, record.Position, MapDecor::LoadImage(Resources, record.Prop, DecorSetting)));
     }
   }
   TESSEL_TRACE("Map::LoadFromFile")

@@ -267,8 +267,7 @@ void Map::ReadSave(SaveReader& in) {
       // A prop the game no longer has is left out.
       const DecorProp* prop = PropCatalogue::Current().Find(name);
       if (!prop) continue;
-      Bitmap* image = Resources && !prop->Image.IsEmpty() ? Resources->LoadBitmap(prop->Image, true) : nullptr;
-      AddEntity(new MapDecor(*prop, position, image));
+      AddEntity(new MapDecor(*prop, position, MapDecor::LoadImage(Resources, *prop, DecorSetting)));
     }
 
     Start();

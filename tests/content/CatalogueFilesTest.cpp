@@ -10,8 +10,13 @@
 #include <vector>
 
 #include "content/ContentFiles.h"
+#include "game/rules/LevelFile.h"
+#include "game/rules/PropCatalogue.h"
 #include "game/shell/ResourceCatalogue.h"
+#include "game/town/MapDecor.h"
+#include "tessel/resources/Bitmap.h"
 #include "tessel/resources/ContentPaths.h"
+#include "tessel/resources/ResourceManager.h"
 
 using namespace Corvanta;
 
@@ -61,6 +66,31 @@ TEST(CatalogueFiles, EveryFileOfTheFinishedGroupsIsInTheDataFolder) {
 TEST(CatalogueFiles, ThePendingListNamesOnlyGroupsOfTheCatalogue) {
   std::set<std::string> groups(std::begin(CatalogueGroups), std::end(CatalogueGroups));
   for (const std::string& pending : PendingGroups) EXPECT_TRUE(groups.count(pending)) << pending;
+}
+
+// A level of autumn or winter shows its props in the season's picture where
+// the art has one; others keep their own.
+TEST(CatalogueFiles, PropsTakeTheSeasonsPictureWhereTheArtHasOne) {
+  const PropCatalogue props = PropCatalogue::Load(CORVANTA_SOURCE_DIR "/data/Props.xml");
+  Tessel::ResourceManager resources{Tessel::String(Content::DataFolder().c_str())};
+  struct Case {
+    const char* Prop;
+    int Setting;
+    const char* Picture;
+  };
+  const Case cases[] = {
+      {"PineTree", DECOR_Snow, "images/decor/PineTree_Snow"}, {"PineTree", DECOR_Fall, "images/decor/PineTree"},
+      {"OakTree", DECOR_Fall, "images/decor/OakTree_Fall"},   {"OakTree", DECOR_Forest, "images/decor/OakTree"},
+      {"Bush", DECOR_Snow, "images/decor/Bush_Snow"},         {"BirchTree", DECOR_Snow, "images/decor/BirchTree"},
+      {"Rock", DECOR_Snow, "images/decor/Rock"},
+  };
+  for (const Case& c : cases) {
+    const DecorProp* prop = props.Find(Tessel::String(c.Prop));
+    ASSERT_NE(prop, nullptr) << c.Prop;
+    Tessel::Bitmap* image = MapDecor::LoadImage(&resources, *prop, c.Setting);
+    ASSERT_NE(image, nullptr) << c.Prop;
+    EXPECT_EQ(std::string(image->Name.CStr()), c.Picture) << c.Prop << " " << c.Setting;
+  }
 }
 
 }  // namespace

@@ -391,6 +391,18 @@ void AddPropPictures(Recipes& out) {
   out.push_back(
       {d + "PalmTree", [] { return TreeProp(52, 88, 26, 82, TREE_Palm, 74, PaletteOf(LAND_Tropic), 5, 0.52); }});
   out.push_back({d + "Bush", [] { return TreeProp(32, 26, 15, 22, TREE_Bush, 24, Spring(), 4); }});
+  // The trees of autumn and winter levels: the same shapes in the season's
+  // colours (a pine keeps its needles in autumn; a birch bare in winter
+  // would be a white stick, so it keeps its summer picture).
+  for (Landscape season : {LAND_Fall, LAND_Snow}) {
+    const std::string suffix = season == LAND_Fall ? "_Fall" : "_Snow";
+    if (season == LAND_Snow)
+      out.push_back({d + "PineTree" + suffix, [=] { return TreeProp(44, 80, 22, 74, TREE_Pine, 60, PaletteOf(season), 1); }});
+    out.push_back({d + "OakTree" + suffix, [=] { return TreeProp(56, 72, 28, 66, TREE_Round, 55, PaletteOf(season), 2); }});
+    if (season == LAND_Fall)
+      out.push_back({d + "BirchTree" + suffix, [=] { return TreeProp(36, 76, 18, 70, TREE_Birch, 50, PaletteOf(season), 3); }});
+    out.push_back({d + "Bush" + suffix, [=] { return TreeProp(32, 26, 15, 22, TREE_Bush, 24, PaletteOf(season), 4); }});
+  }
   out.push_back({d + "FlowerBed", FlowerBedProp});
   out.push_back({d + "Pond", PondProp});
   out.push_back({d + "Sandbank", SandbankProp});
