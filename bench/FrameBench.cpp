@@ -20,6 +20,7 @@
 #include "tessel/app/GameAppBase.h"
 #include "tessel/graphics/NullGraphicsDevice.h"
 #include "tessel/platform/gl/GlFunctions.h"
+#include "tessel/platform/gl/GlPrograms.h"
 #include "tessel/platform/gl/GraphicsGL.h"
 #include "tessel/platform/sdl/SdlPlatform.h"
 #include "tessel/resources/Bitmap.h"
@@ -158,20 +159,6 @@ out vec4 FragColor;
 void main() { FragColor = Textured == 1 ? texture(Image, VTex) * VColor : VColor; }
 )";
 
-unsigned CompileFloorProgram() {
-  auto compile = [](GLenum type, const char* text) {
-    unsigned s = glCreateShader(type);
-    glShaderSource(s, 1, &text, nullptr);
-    glCompileShader(s);
-    return s;
-  };
-  unsigned p = glCreateProgram();
-  glAttachShader(p, compile(GL_VERTEX_SHADER, FloorVertex));
-  glAttachShader(p, compile(GL_FRAGMENT_SHADER, FloorFragment));
-  glLinkProgram(p);
-  return p;
-}
-
 void ReferenceFloor(benchmark::State& state) {
   const Scene& scene = TheScene();
   GlApp gl;
@@ -226,7 +213,7 @@ void ReferenceFloor(benchmark::State& state) {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(8));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(16));
-  unsigned program = CompileFloorProgram();
+  unsigned program = LinkGlProgram(FloorVertex, FloorFragment);
   glUseProgram(program);
   int textured = glGetUniformLocation(program, "Textured");
   glDisable(GL_CULL_FACE);

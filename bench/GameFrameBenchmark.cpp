@@ -28,6 +28,7 @@
 #include "game/town/BuildingFactory.h"
 #include "game/town/Map.h"
 #include "tessel/platform/gl/GlFunctions.h"
+#include "tessel/platform/gl/GlPrograms.h"
 #include "tessel/platform/gl/GraphicsGL.h"
 #include "tessel/platform/sdl/SdlPlatform.h"
 #include "tessel/resources/Bitmap.h"
@@ -178,23 +179,6 @@ void main() {
 }
 )";
 
-unsigned CompileReferenceProgram() {
-  auto compile = [](GLenum type, const char* text) {
-    unsigned shader = glCreateShader(type);
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    return shader;
-  };
-  unsigned program = glCreateProgram();
-  unsigned vertex = compile(GL_VERTEX_SHADER, ReferenceVertex), fragment = compile(GL_FRAGMENT_SHADER, ReferenceFragment);
-  glAttachShader(program, vertex);
-  glAttachShader(program, fragment);
-  glLinkProgram(program);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  return program;
-}
-
 // What the device's state cache believes is bound stays bound.
 struct SavedState {
   int Program = 0, Vao = 0, Buffer = 0, Texture = 0, ActiveTexture = 0, BlendSource = 0, BlendDestination = 0;
@@ -270,7 +254,7 @@ public:
     glVertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(16));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(20));
-    Program = CompileReferenceProgram();
+    Program = LinkGlProgram(ReferenceVertex, ReferenceFragment);
     TexturedUniform = glGetUniformLocation(Program, "Textured");
     ModeUniform = glGetUniformLocation(Program, "Mode");
   }

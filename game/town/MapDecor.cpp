@@ -23,10 +23,16 @@ MapDecor::MapDecor(const DecorProp& prop, Point position, Bitmap* image)
 
 Bitmap* MapDecor::LoadImage(ResourceManager* resources, const DecorProp& prop, int decorSetting) {
   if (!resources || prop.Image.IsEmpty()) return nullptr;
+  // A picture loaded for an earlier prop or level serves again: the props
+  // of a town share a handful of pictures.
+  auto load = [resources](const String& name) {
+    Bitmap* loaded = resources->Find<Bitmap>(name);
+    return loaded ? loaded : resources->LoadBitmap(name, true);
+  };
   const char* season = decorSetting == DECOR_Snow ? "_Snow" : decorSetting == DECOR_Fall ? "_Fall" : nullptr;
   if (season)
-    if (Bitmap* seasonal = resources->LoadBitmap(prop.Image + season, true)) return seasonal;
-  return resources->LoadBitmap(prop.Image, true);
+    if (Bitmap* seasonal = load(prop.Image + season)) return seasonal;
+  return load(prop.Image);
 }
 
 void MapDecor::OnAddedToMap(Map* map) {

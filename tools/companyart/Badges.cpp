@@ -8,14 +8,10 @@ using InterfaceArt::Hex;
 using InterfaceArt::Pi;
 using InterfaceArt::RoundedRect;
 using InterfaceArt::SetColour;
+using Ui::Circle;
 using Ui::FillMetal;
 
 namespace {
-
-void Circle(cairo_t* c, double cx, double cy, double r) {
-  cairo_new_sub_path(c);
-  cairo_arc(c, cx, cy, r, 0, 2 * Pi);
-}
 
 // A laurel branch curving round the lower half of a circle.
 void Laurel(cairo_t* cr, double cx, double cy, double r, const Ui::Metal& metal) {

@@ -11,6 +11,7 @@ using InterfaceArt::Hex;
 using InterfaceArt::Pi;
 using InterfaceArt::RoundedRect;
 using InterfaceArt::SetColour;
+using Ui::Circle;
 using Ui::FillMetal;
 
 namespace {
@@ -22,11 +23,6 @@ Ui::Metal Paint(unsigned rgb) {
 
 const Ui::Metal Green = Paint(0x4FA83F), Red = Paint(0xD0463A), VanPaint = Paint(0xF0A232), Paper = Paint(0xF4ECD2),
                 Skin = Paint(0xF1C7A0), Shirt = Paint(0x3F7DBF), Shirt2 = Paint(0xC8553D);
-
-void Circle(cairo_t* c, double cx, double cy, double r) {
-  cairo_new_sub_path(c);
-  cairo_arc(c, cx, cy, r, 0, 2 * Pi);
-}
 
 // A green plus in the corner: more of something.
 void Plus(cairo_t* cr, double cx, double cy, double s) {

@@ -20,16 +20,13 @@ using InterfaceArt::Picture;
 using InterfaceArt::RoundedRect;
 using InterfaceArt::SetColour;
 using InterfaceArt::ShapePath;
+using Ui::Circle;
 using Ui::FillMetal;
 
 namespace {
 
 constexpr double Cx = 120, Top = 200;  // the object stands on (Cx, Top)
 
-void Circle(cairo_t* c, double cx, double cy, double r) {
-  cairo_new_sub_path(c);
-  cairo_arc(c, cx, cy, r, 0, 2 * Pi);
-}
 void Oval(cairo_t* c, double cx, double cy, double rx, double ry) {
   cairo_save(c);
   cairo_translate(c, cx, cy);

@@ -69,6 +69,11 @@ void FillMetal(cairo_t* cr, const ShapePath& path, const Metal& metal, double ou
   cairo_new_path(cr);
 }
 
+void Circle(cairo_t* cr, double cx, double cy, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, cx, cy, r, 0, 2 * Pi);
+}
+
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, double rotation) {
   for (int i = 0; i < 10; ++i) {
     double a = -Pi / 2 + rotation + i * Pi / 5, r = i % 2 ? inner : outer;

@@ -28,6 +28,8 @@ struct Metal {
 extern const Metal Gold, Silver, Bronze, Wood;
 cairo_pattern_t* MetalGradient(const Metal& metal, double x0, double y0, double x1, double y1);
 void FillMetal(cairo_t* cr, const ShapePath& path, const Metal& metal, double outline = 1.2);
+// A circle as a new sub-path, for paths made of several shapes.
+void Circle(cairo_t* cr, double cx, double cy, double r);
 // A five-pointed star path centred on (cx, cy).
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, double rotation = 0);
 // A small white glint: a four-pointed sparkle.

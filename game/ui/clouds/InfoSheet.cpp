@@ -45,9 +45,8 @@ WideString InfoSheet::FormatValue(const String& textKey, int64_t value) {
     if (value > INT32_MAX) return FormatMoney64(static_cast<uint64_t>(value));
     return FormatMoney(static_cast<int32_t>(std::max<int64_t>(value, INT32_MIN)));
   }
-  const int small = static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-  if (key == "Hud.Info.IncomeBonus") return FormatWide(u"%i%%", small);
-  return FormatWide(u"%i", small);
+  if (key == "Hud.Info.IncomeBonus") return FormatWide(u"%lli%%", value);
+  return FormatWide(u"%lli", value);
 }
 
 Bitmap* InfoSheet::FindPicture(int kind, int level) {

@@ -121,31 +121,36 @@ unsigned Compile(GLenum type, const std::string& source) {
 
 }  // namespace
 
-GlProgram BuildGlProgram(GlCombiner combiner, bool alphaTested) {
-  unsigned vertex = Compile(GL_VERTEX_SHADER, VertexShader);
+unsigned LinkGlProgram(const std::string& vertexSource, const std::string& fragmentSource) {
+  unsigned vertex = Compile(GL_VERTEX_SHADER, vertexSource);
   unsigned fragment = 0;
   try {
-    std::string version = alphaTested ? "#version 330 core\n#define ALPHA_TEST\n" : "#version 330 core\n";
-    fragment = Compile(GL_FRAGMENT_SHADER, version + FragmentHead + CombineFunction(combiner) + FragmentTail);
+    fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
   } catch (...) {
     glDeleteShader(vertex);
     throw;
   }
-  GlProgram program;
-  program.Name = glCreateProgram();
-  glAttachShader(program.Name, vertex);
-  glAttachShader(program.Name, fragment);
-  glLinkProgram(program.Name);
+  unsigned program = glCreateProgram();
+  glAttachShader(program, vertex);
+  glAttachShader(program, fragment);
+  glLinkProgram(program);
   glDeleteShader(vertex);
   glDeleteShader(fragment);
   int ok = 0;
-  glGetProgramiv(program.Name, GL_LINK_STATUS, &ok);
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
   if (!ok) {
     char log[2048] = {};
-    glGetProgramInfoLog(program.Name, sizeof log, nullptr, log);
-    glDeleteProgram(program.Name);
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    glDeleteProgram(program);
     throw Exception(String("Shader linking failed: ") + log);
   }
+  return program;
+}
+
+GlProgram BuildGlProgram(GlCombiner combiner, bool alphaTested) {
+  std::string version = alphaTested ? "#version 330 core\n#define ALPHA_TEST\n" : "#version 330 core\n";
+  GlProgram program;
+  program.Name = LinkGlProgram(VertexShader, version + FragmentHead + CombineFunction(combiner) + FragmentTail);
   glUseProgram(program.Name);
   glUniform1i(glGetUniformLocation(program.Name, "Texture0"), 0);
   glUniform1i(glGetUniformLocation(program.Name, "Texture1"), 1);

@@ -7,6 +7,7 @@
 // with the alpha test, done as a discard.
 
 #include <cstdint>
+#include <string>
 
 namespace Tessel {
 
@@ -32,6 +33,10 @@ struct GlProgram {
   float FrameWidth = -1, FrameHeight = -1;
   int Function = -1, Reference = -1, CoordinateSet = -1;
 };
+
+// Compiles both shaders and links them; throws Exception with the
+// compiler's or linker's log when that fails.
+unsigned LinkGlProgram(const std::string& vertexSource, const std::string& fragmentSource);
 
 // Compiles and links the program of a combiner, with or without the alpha
 // test (a discard costs the software renderer even when nothing fails it);
