@@ -200,6 +200,7 @@ void BM_GameDaysOfTheLargestLevel(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   state.counters["buildings"] = town.map->Buildings.GetSize();
   state.counters["entities"] = town.map->GetChildCount();
+  state.counters["cars_and_walkers"] = town.map->TrafficEntities.GetSize();
   state.counters["pedestrians"] = town.map->Pedestrians.GetSize();
 }
 BENCHMARK(BM_GameDaysOfTheLargestLevel)->ArgName("traffic")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

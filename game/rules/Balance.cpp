@@ -38,7 +38,10 @@ void Balance::CompleteBuildings() {
   for (BuildingKind kind : GetBalanceKinds()) Buildings[kind].Complete(kind);
 }
 
-const Balance& Balance::Current() { return CurrentBalance(); }
+const Balance& Balance::FirstCurrent() {
+  CurrentRules = &CurrentBalance();
+  return *CurrentRules;
+}
 void Balance::Install(Balance balance) { CurrentBalance() = std::move(balance); }
 void Balance::Reset() { CurrentBalance() = MakeDefaults(); }
 

@@ -115,9 +115,16 @@ public:
   // Reset, the defaults with every record derived (what an empty file gives).
   // Install is not synchronised: the loading thread installs before it
   // reports that loading has finished, and nothing reads the rules earlier.
-  static const Balance& Current();
+  // Inline: cars, walkers and buildings ask every frame.
+  static const Balance& Current() { return CurrentRules ? *CurrentRules : FirstCurrent(); }
   static void Install(Balance balance);
   static void Reset();
+
+private:
+  // Makes the defaults on the first call; they stay where they are, and
+  // Install and Reset write over them.
+  static const Balance& FirstCurrent();
+  static inline const Balance* CurrentRules = nullptr;
 };
 
 }  // namespace Corvanta

@@ -167,7 +167,7 @@ void Building::DrawStatus(Canvas& canvas) const {
   if (!icon) return;
   // A slow bob, so that the eye finds it.
   const float bob = std::round(2 * std::sin(GetAnimationTime() * 3));
-  const float width = static_cast<float>(icon->GetWidth()), height = static_cast<float>(icon->GetHeight());
+  const float width = static_cast<float>(icon->GetWidth());
   canvas.DrawImage(icon, 0xFFFFFFFFu, std::round(right - width - 2), std::round(top + 2 + bob));
 }
 

@@ -43,7 +43,13 @@ Map::Map() : TheOverlay(std::make_unique<MapOverlay>(*this)) {
 
 Map::~Map() {
   // The entities go first, while the map they point to is whole; none of
-  // them calls back into the map on its way out.
+  // them calls back into the map on its way out. The traffic before the
+  // others: a car still tells its house that it goes.
+  while (!TrafficEntities.IsEmpty()) {
+    MapEntity* entity = TrafficEntities[TrafficEntities.GetSize() - 1];
+    TrafficEntities.RemoveAt(TrafficEntities.GetSize() - 1);
+    delete entity;
+  }
   while (Widget* child = GetFirstChild()) delete child;
   DeleteRemovedEntities();
   TheOverlay.reset();
@@ -74,6 +80,7 @@ void Map::SetSize(int newX, int newY) {
   Columns = newX;
   Rows = newY;
   Squares.assign(static_cast<size_t>(newX) * static_cast<size_t>(newY), MapSquare());
+  PavementSquaresStale = true;
   for (int y = 0; y < newY; ++y) {
     for (int x = 0; x < newX; ++x) {
       MapSquare& square = Squares[static_cast<size_t>(x + y * newX)];
@@ -128,7 +135,10 @@ void Map::RefreshRoadPicture(MapSquare& square) {
   square.RoadMask = mask;
   const int8_t* pieces = GetRoadCornerPieces(mask);
   for (int corner = 0; corner < 4; ++corner) square.Corners[corner] = pieces[corner];
-  square.WalkableCells = square.IsRoad ? GetPavementCells(mask) : 0;
+  ++RoadGeneration;
+  const uint64_t walkable = square.IsRoad ? GetPavementCells(mask) : 0;
+  if ((walkable != 0) != (square.WalkableCells != 0)) PavementSquaresStale = true;
+  square.WalkableCells = walkable;
   if (square.IsRoad) return;
   // A corner with no road on either side shows only the bend of a road
   // that runs past it diagonally.
@@ -163,15 +173,26 @@ void Map::SetRoad(MapSquare* square, bool on) {
 
 void Map::AddEntity(MapEntity* entity) {
   TESSEL_ASSERT_AT(entity != NULL, __FILE__, __LINE__);
-  if (entity->GetParent() == this) return;
-  AddChild(entity);
+  if (entity->IsTraffic) {
+    if (entity->InTraffic) return;
+    // An entity comes to one map only; the traffic's update leaves children
+    // out.
+    TESSEL_ASSERT(entity->GetParent() == nullptr && entity->GetFirstChild() == nullptr);
+    TESSEL_ASSERT(!entity->TheMap || entity->TheMap == this);
+    TrafficEntities.Add(entity);
+    entity->InTraffic = true;
+  } else {
+    if (entity->GetParent() == this) return;
+    AddChild(entity);
+  }
   entity->OnAddedToMap(this);
   Broadcast(&MapListener::OnBuildingAdded, entity);
-  RequestEntitySort();
+  // The traffic is sorted where it is drawn.
+  if (!entity->IsTraffic) RequestEntitySort();
 }
 
 void Map::RemoveEntity(MapEntity* entity) {
-  if (!entity || entity->GetParent() != this) return;
+  if (!entity || !entity->IsOnMap() || entity->TheMap != this) return;
   // The entity still hears its own removal (a service building lets its
   // served houses go from there), then it leaves every list.
   Broadcast(&MapListener::OnBuildingRemoved, entity);
@@ -179,7 +200,20 @@ void Map::RemoveEntity(MapEntity* entity) {
   if (entity == highlighted) highlighted = nullptr;
   RemoveFrom(Pedestrians, entity);
   entity->OnRemovedFromMap();
-  RemoveChild(entity);
+  if (entity->IsTraffic) {
+    entity->InTraffic = false;
+    const int index = TrafficEntities.IndexOf(entity);
+    // Inside the traffic's update the slot is emptied, not closed, so that
+    // the update goes on with the next one.
+    if (IsUpdatingTraffic) {
+      TrafficEntities[index] = nullptr;
+      HasEmptyTrafficSlots = true;
+    } else {
+      TrafficEntities.RemoveAt(index);
+    }
+  } else {
+    RemoveChild(entity);
+  }
   RemovedEntities.push_back(entity);
 }
 
@@ -363,6 +397,7 @@ void Map::Update(float dt) {
   if (!AreScriptsPaused()) UpdateScripts(dt);
   if (!IsGamePaused()) {
     Widget::Update(dt);
+    UpdateTraffic(dt);
     TheOverlay->Update(dt);
   }
   UpdateSounds(dt);

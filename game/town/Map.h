@@ -101,9 +101,13 @@ public:
   void SetRoad(MapSquare* square, bool on);
   // RoadMask and corner pieces of one square from its neighbours.
   void RefreshRoadPicture(MapSquare& square);
+  // Counts the squares' road pictures worked out: a road or pavement found
+  // under a car or walker stays there until it moves on or this changes.
+  unsigned RoadGeneration = 1;
 
   // ---- entities
-  // Makes the entity a child of the map; broadcasts OnBuildingAdded.
+  // Makes the entity a child of the map, or a member of its traffic;
+  // broadcasts OnBuildingAdded.
   void AddEntity(MapEntity* entity);
   // Broadcasts OnBuildingRemoved, lets the entity go and deletes it after
   // the current update (it may be removing itself from inside its own
@@ -262,6 +266,13 @@ public:
   void MakeRivalOffer();
   // The pedestrians the town's population calls for.
   static int GetPedestrianTarget(int population);
+  // The seconds between two smiles of a pedestrian: the more people per
+  // point of appearance, the rarer; negative (none) in a town without
+  // appearance. Worked out once a frame, before the traffic moves.
+  float PedestrianSmileWait = -1;
+  // The indices of the squares with pavement, in grid order: where a
+  // pedestrian may appear. Worked out again after the roads changed.
+  const Tessel::Array<int>& GetPavementSquares();
 
   // ---- presentation
   MapPresenter& GetPresenter();
@@ -320,6 +331,10 @@ public:
   Tessel::Array<MapGoal*> Goals;
   Tessel::Array<MapScript*> Scripts;
   Tessel::Array<MapEntity*> Pedestrians;
+  // The cars and pedestrians on the map, in the order they came (see
+  // MapEntity). A slot of one removed during the traffic's update reads
+  // null until the update ends.
+  Tessel::Array<MapEntity*> TrafficEntities;
   MapListenerList Listeners;
   // Buildings that give or take area effects.
   Tessel::Array<Building*> AreaMembers;
@@ -382,11 +397,17 @@ public:
 
 private:
   void DeleteRemovedEntities();
+  // Each car and pedestrian, after the other entities.
+  void UpdateTraffic(float dt);
+  // Places the traffic for drawing and sorts it by draw order into
+  // DrawnTraffic.
+  void PlaceTrafficForDrawing();
   // The parts of the frame, in their order.
   void UpdateStartDelay(float dt);
   void UpdateRivalOffers();
   void UpdatePayDay(float dt);
   void UpdatePedestrians(bool midSmile);
+  void UpdateSmileWait();
   // True when every active visible goal was met before this evaluation.
   bool EvaluateGoals(float dt);
   void HandleVictory();
@@ -420,6 +441,12 @@ private:
   std::vector<std::unique_ptr<MapSwitch>> Switches;
   // Entities removed during an update, deleted at its end.
   std::vector<MapEntity*> RemovedEntities;
+  bool IsUpdatingTraffic = false;
+  bool HasEmptyTrafficSlots = false;
+  int PedestrianTargetPopulation = -1, PedestrianTarget = 0;
+  Tessel::Array<int> PavementSquares;
+  bool PavementSquaresStale = true;
+  std::vector<MapEntity*> DrawnTraffic;
   bool NeedsEntitySort = false;
   bool HasMovedEntities = false;
   int FramesUpdated = 0;

@@ -181,8 +181,9 @@ uint64_t Map::ComputeChecksum() const {
   }
   digest.Add(Buildings.GetSize());
   for (const Building* building : Buildings) building->DigestState(digest);
-  // Everything else on the map (vans, cars, pedestrians, decorations) in the
-  // order the map keeps them: by draw order, ties in the order they came.
+  // Everything else on the map (vans, decorations) in the order the map
+  // keeps them: by draw order, ties in the order they came; then the cars
+  // and pedestrians in the order they came.
   int others = 0;
   for (const Tessel::Widget* child = GetFirstChild(); child; child = child->GetNextSibling()) {
     const auto* entity = static_cast<const MapEntity*>(child);
@@ -191,6 +192,8 @@ uint64_t Map::ComputeChecksum() const {
     entity->DigestState(digest);
   }
   digest.Add(others);
+  digest.Add(TrafficEntities.GetSize());
+  for (const MapEntity* entity : TrafficEntities) entity->DigestState(digest);
   digest.Add(Pedestrians.GetSize());
   for (const Building* building : JobQueue) digest.AddEntity(building);
   // Goals by their saved records: the kinds' own counters too.

@@ -63,7 +63,16 @@ void Map::Draw(Canvas& canvas) {
   DrawRoads(canvas);
   DrawToolMarks(canvas);
   DrawServiceArea(canvas);
-  for (; child; child = child->GetNextSibling()) DrawChild(canvas, child);
+  // The traffic among the other entities: each car or walker just before
+  // the first entity that stands lower on the screen.
+  PlaceTrafficForDrawing();
+  auto traffic = DrawnTraffic.begin();
+  for (; child; child = child->GetNextSibling()) {
+    const int order = static_cast<const MapEntity*>(child)->GetDrawOrder();
+    for (; traffic != DrawnTraffic.end() && (*traffic)->GetDrawOrder() < order; ++traffic) DrawChild(canvas, *traffic);
+    DrawChild(canvas, child);
+  }
+  for (; traffic != DrawnTraffic.end(); ++traffic) DrawChild(canvas, *traffic);
   TheOverlay->Draw(canvas);
 }
 

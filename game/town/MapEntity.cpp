@@ -10,7 +10,9 @@ void MapEntity::SetDrawOrder(int drawOrder, bool moving) {
   if (drawOrder == DrawOrder) return;
   DrawOrder = drawOrder;
   SortKey = drawOrder;  // the map sorts its children by it
-  if (TheMap) TheMap->RequestEntitySort(moving);
+  if (TheMap && !IsTraffic) TheMap->RequestEntitySort(moving);
 }
+
+bool MapEntity::IsChildOfItsMap() const { return TheMap && GetParent() == TheMap; }
 
 }  // namespace Corvanta

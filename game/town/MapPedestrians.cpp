@@ -1,8 +1,10 @@
 // Map: as many pedestrians as the town's population calls for. The traffic
 // makes them; the map adds the missing ones and sends the surplus away.
+// What every walker asks each frame is worked out here once.
 
 #include <cmath>
 
+#include "game/rules/Balance.h"
 #include "game/town/Map.h"
 #include "game/town/MapEntity.h"
 #include "game/town/TownTraffic.h"
@@ -17,7 +19,12 @@ int Map::GetPedestrianTarget(int population) {
 
 void Map::UpdatePedestrians(bool midSmile) {
   if (!Traffic) return;
-  int target = GetPedestrianTarget(Population);
+  // The population changes now and then; the target is asked every frame.
+  if (PedestrianTargetPopulation != Population) {
+    PedestrianTargetPopulation = Population;
+    PedestrianTarget = GetPedestrianTarget(Population);
+  }
+  const int target = PedestrianTarget;
   while (Pedestrians.GetSize() < target) {
     MapEntity* pedestrian = Traffic->CreatePedestrian(midSmile);
     if (!pedestrian) break;
@@ -29,6 +36,23 @@ void Map::UpdatePedestrians(bool midSmile) {
     Pedestrians.RemoveAt(0);
     Traffic->SendPedestrianAway(leaving);
   }
+}
+
+const Tessel::Array<int>& Map::GetPavementSquares() {
+  if (PavementSquaresStale) {
+    PavementSquaresStale = false;
+    PavementSquares.Clear();
+    for (int i = 0; i < GetSquareCount(); ++i)
+      if (Squares[static_cast<size_t>(i)].WalkableCells != 0) PavementSquares.Add(i);
+  }
+  return PavementSquares;
+}
+
+void Map::UpdateSmileWait() {
+  PedestrianSmileWait = Appearance > 0 ? static_cast<float>(Population) *
+                                             Balance::Current().PedestriansSmileBasePeriodicity /
+                                             static_cast<float>(Appearance)
+                                       : -1;
 }
 
 }  // namespace Corvanta

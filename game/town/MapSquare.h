@@ -59,6 +59,21 @@ struct MapSquare {
 
 // The corner pieces that a road mask selects, before the diagonal rule
 // (top-left, top-right, bottom-left, bottom-right); mask 0..15.
+// That a car or walker found its square a road (or its cell pavement), at
+// which of the map's road generations and where: it looks again only
+// after the roads changed or it moved on. Every frame's look would fetch a
+// square from all over the grid.
+struct RoadCheck {
+  unsigned Generation = 0;  // none yet: the map's count starts at 1
+  int Place = -1;
+
+  bool Holds(unsigned generation, int place) const { return Generation == generation && Place == place; }
+  void Remember(unsigned generation, int place) {
+    Generation = generation;
+    Place = place;
+  }
+};
+
 const int8_t* GetRoadCornerPieces(int roadMask);
 
 // The pavement cells of a road square by its road mask (0..15): along both

@@ -53,14 +53,13 @@ void NewCitizenCar::OnAddedToMap(Map* map) {
     return;
   }
   SetVisible(true);
-  UpdatePosition();
 }
 
 void NewCitizenCar::OnRemovedFromMap() {
   TheMap->RemoveListener(this);
   // Its passenger goes with it.
   if (Pedestrian* passenger = ThePassenger.Get())
-    if (passenger->GetParent() == TheMap) TheMap->RemoveEntity(passenger);
+    TheMap->RemoveEntity(passenger);
   ThePassenger = nullptr;
 }
 
@@ -109,7 +108,7 @@ void NewCitizenCar::EnterSquare() {
 }
 
 void NewCitizenCar::OnUpdate(float dt) {
-  if (!TheMap || GetParent() != TheMap) return;
+  if (!IsOnMap()) return;
   if (!SentAway && !TheHouse.Get()) SendAway();
   if (SentAway) {
     Opacity -= 3 * dt;
@@ -140,7 +139,6 @@ void NewCitizenCar::OnUpdate(float dt) {
       }
     }
   }
-  UpdatePosition();
 }
 
 void NewCitizenCar::LetPassengerOut() {
@@ -149,8 +147,9 @@ void NewCitizenCar::LetPassengerOut() {
   StandTime = RandRange(4, 11);
   const bool thumbsUp = Rand() % 2 == 0;
   const float* offset = PassengerOffsets[Heading & 3];
+  const Vector2 centre = GetCentre();
   Pedestrian* passenger =
-      Pedestrian::MakePassenger(TheMap, ScreenX + offset[0], ScreenY + offset[1], StandTime - 1, thumbsUp);
+      Pedestrian::MakePassenger(TheMap, centre.X + offset[0], centre.Y + offset[1], StandTime - 1, thumbsUp);
   ThePassenger = passenger;
   TheMap->AddEntity(passenger);
 }

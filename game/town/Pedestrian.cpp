@@ -33,24 +33,27 @@ constexpr int Side = PavementCellsPerSide;
 constexpr float FadeRate = 5;  // opacity per second, in and out
 constexpr float SmileShowTime = 3;
 
-// The seconds between two smiles: the more people per point of happiness,
-// the rarer; none in a town without happiness.
+// The seconds between two smiles (the map works them out each frame);
+// none in a town without appearance.
 bool GetSmileWait(const Map& map, float& wait) {
-  if (map.Appearance <= 0) return false;
-  wait = static_cast<float>(map.Population) * Rules().PedestriansSmileBasePeriodicity / static_cast<float>(map.Appearance);
-  return true;
+  wait = map.PedestrianSmileWait;
+  return wait >= 0;
 }
 
 }  // namespace
 
 Pedestrian::Pedestrian(Map* map, bool midSmile) : MidSmile(midSmile) {
   TESSEL_ASSERT_AT(map != NULL, __FILE__, __LINE__);
+  IsTraffic = true;
   IsHitTestable = false;
   SetVisible(false);
   RespawnTimer = DrawFrom(Rules().PedestriansRespawnDelay);
 }
 
-Pedestrian::Pedestrian(PassengerTag) : Passenger(true) { IsHitTestable = false; }
+Pedestrian::Pedestrian(PassengerTag) : Passenger(true) {
+  IsTraffic = true;
+  IsHitTestable = false;
+}
 
 Pedestrian* Pedestrian::MakePassenger(Map* map, float x, float y, float standTime, bool thumbsUp) {
   TESSEL_ASSERT_AT(map != NULL, __FILE__, __LINE__);
@@ -59,10 +62,8 @@ Pedestrian* Pedestrian::MakePassenger(Map* map, float x, float y, float standTim
   passenger->PictureDraw = static_cast<unsigned>(Rand());
   passenger->Life = standTime;
   passenger->ThumbsUpVariant = thumbsUp;
-  passenger->PositionX = x;
-  passenger->PositionY = y;
-  passenger->SetPosition(x, y);
-  passenger->SetDrawOrder(static_cast<int>(y));
+  passenger->PassengerX = x;
+  passenger->PassengerY = y;
   return passenger;
 }
 
@@ -83,16 +84,13 @@ float Pedestrian::DrawSpeed() const {
 // ---- appearing and hiding
 
 void Pedestrian::Appear() {
-  Array<int> potentialRespawnSquareIdxses;
-  for (int i = 0; i < TheMap->GetSquareCount(); ++i)
-    if (TheMap->GetSquareAt(i).WalkableCells != 0) potentialRespawnSquareIdxses.Add(i);
+  const Array<int>& pavement = TheMap->GetPavementSquares();
   // One stretch of pavement is no town to walk in.
-  if (potentialRespawnSquareIdxses.GetSize() < 2) {
+  if (pavement.GetSize() < 2) {
     RespawnTimer = DrawFrom(Rules().PedestriansRespawnDelay);
     return;
   }
-  TESSEL_ASSERT(!potentialRespawnSquareIdxses.IsEmpty());
-  SquareIndex = potentialRespawnSquareIdxses[Rand() % potentialRespawnSquareIdxses.GetSize()];
+  SquareIndex = pavement[Rand() % pavement.GetSize()];
   uint64_t cells = TheMap->GetSquareAt(SquareIndex).WalkableCells;
   for (int skip = Rand() % std::popcount(cells); skip > 0; --skip) cells &= cells - 1;
   Cell = std::countr_zero(cells);
@@ -118,7 +116,6 @@ void Pedestrian::Appear() {
   IconOpacity = 0;
   AnimationPhase = 0;
   SetVisible(true);
-  UpdatePosition();
 }
 
 void Pedestrian::Hide() {
@@ -138,14 +135,13 @@ void Pedestrian::Hide() {
 // ---- the update
 
 void Pedestrian::OnUpdate(float dt) {
-  if (!TheMap || GetParent() != TheMap) return;
+  if (!IsOnMap()) return;
   if (Passenger) {
     UpdatePassenger(dt);
     return;
   }
   if (!IsVisible()) {
-    RespawnTimer -= dt;
-    if (RespawnTimer >= 0) return;
+    // Its wait is over (the map counts it down).
     if (ToldToLeave) {
       TheMap->RemoveEntity(this);
       return;
@@ -156,13 +152,19 @@ void Pedestrian::OnUpdate(float dt) {
   Life -= dt;
   UpdateSmile(dt);
   // The pavement went from under its feet.
-  if (!IsWalkable(GetSquare(), Cell)) {
-    Leaving = true;
-    Life = 0;
+  const int place = SquareIndex * Side * Side + Cell;
+  if (!OnPavement.Holds(TheMap->RoadGeneration, place)) {
+    if (IsWalkable(GetSquare(), Cell)) {
+      OnPavement.Remember(TheMap->RoadGeneration, place);
+    } else {
+      Leaving = true;
+      Life = 0;
+    }
   }
   UpdateIcon(dt);
   UpdateWalkAndStay(dt);
-  LookForSites();
+  // Only once an appearance, while walking.
+  if (Walking && !HasWatched) LookForSites();
   if (Life < 0 || Leaving) {
     Opacity -= FadeRate * dt;
     if (Opacity <= 0) {
@@ -173,10 +175,7 @@ void Pedestrian::OnUpdate(float dt) {
   } else {
     Opacity = std::min(1.0f, Opacity + FadeRate * dt);
   }
-  if (Walking && !Leaving) {
-    Walk(dt);
-    UpdatePosition();
-  }
+  if (Walking && !Leaving) Walk(dt);
 }
 
 void Pedestrian::UpdatePassenger(float dt) {
@@ -315,16 +314,20 @@ void Pedestrian::Walk(float dt) {
   }
 }
 
-void Pedestrian::UpdatePosition() {
+Vector2 Pedestrian::GetPosition() const {
   const MapSquare* square = GetSquare();
-  if (!square) return;
+  if (Passenger || !square) return Vector2{PassengerX, PassengerY};
   const float half = PavementCellSize / 2.0f;
-  PositionX = square->Position.X + static_cast<float>(Cell % Side * PavementCellSize) + half +
-              Progress * PavementCellSize * static_cast<float>(HeadingDX[Heading]);
-  PositionY = square->Position.Y + static_cast<float>(Cell / Side * PavementCellSize) + half +
-              Progress * PavementCellSize * static_cast<float>(HeadingDY[Heading]);
-  SetPosition(PositionX, PositionY);
-  SetDrawOrder(static_cast<int>(PositionY), true);
+  return Vector2{square->Position.X + static_cast<float>(Cell % Side * PavementCellSize) + half +
+                     Progress * PavementCellSize * static_cast<float>(HeadingDX[Heading]),
+                 square->Position.Y + static_cast<float>(Cell / Side * PavementCellSize) + half +
+                     Progress * PavementCellSize * static_cast<float>(HeadingDY[Heading])};
+}
+
+void Pedestrian::PlaceForDrawing() {
+  const Vector2 feet = GetPosition();
+  SetPosition(feet.X, feet.Y);
+  SetDrawOrder(static_cast<int>(feet.Y));
 }
 
 // ---- drawing

@@ -17,10 +17,9 @@
 // with or without pictures.
 
 #include "game/town/MapEntity.h"
+#include "game/town/MapSquare.h"
 
 namespace Corvanta {
-
-struct MapSquare;
 
 class Pedestrian : public MapEntity {
   TESSEL_DECLARE_CLASS(Pedestrian)
@@ -40,14 +39,18 @@ public:
   void TellToLeave() { ToldToLeave = true; }
   bool IsToldToLeave() const { return ToldToLeave; }
   bool IsPassenger() const { return Passenger; }
-  // Where its feet are, in map pixels.
-  float GetPositionX() const { return PositionX; }
-  float GetPositionY() const { return PositionY; }
+  // Where its feet are, in map pixels: a passenger's where it got out, a
+  // walker's worked out from its cell.
+  Tessel::Vector2 GetPosition() const;
+  float GetPositionX() const { return GetPosition().X; }
+  float GetPositionY() const { return GetPosition().Y; }
   MapSquare* GetSquare() const;
   // The picture's frame: a walking frame by heading and phase, or standing.
   int GetFrame() const;
 
   void OnUpdate(float dt) override;
+  // The widget stands at its feet.
+  void PlaceForDrawing() override;
   void OnDraw(Tessel::Canvas& canvas) override;
   void DigestState(StateDigest& digest) const override;
 
@@ -71,7 +74,6 @@ public:
   float Life = 0;
   float WalkStayTimer = 0;
   float SmileTimer = 0;
-  float RespawnTimer = 0;
   float Opacity = 0;
   float IconOpacity = 0;
   bool ThumbsUpVariant = false;
@@ -79,7 +81,6 @@ public:
 protected:
   // At a cell's centre: on, aside or back, or away when nothing is open.
   void ChooseHeading();
-  void UpdatePosition();
 
 private:
   struct PassengerTag {};
@@ -102,7 +103,8 @@ private:
   bool MidSmile = false;
   int LookedFrom = -1;  // the cell it last looked around from
   bool Passenger = false;
-  float PositionX = 0, PositionY = 0;
+  float PassengerX = 0, PassengerY = 0;
+  RoadCheck OnPavement;
 };
 
 }  // namespace Corvanta

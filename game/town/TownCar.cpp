@@ -15,6 +15,7 @@ namespace Corvanta {
 TESSEL_IMPLEMENT_ABSTRACT_CLASS(TownCar, MapEntity);
 
 TownCar::TownCar(int model) : Model(model) {
+  IsTraffic = true;
   IsHitTestable = false;
   SetVisible(false);
 }
@@ -51,16 +52,18 @@ void TownCar::Drive(float distance) {
   }
 }
 
-void TownCar::UpdatePosition() {
-  if (!TheMap) return;
+Vector2 TownCar::GetCentre() const {
+  if (!TheMap) return Vector2{};
   const VanPlacement placement = PlaceInSquare(Heading, Turn, Progress);
   const float left = static_cast<float>(TheMap->SquaresOffset.X + MapSquare::Size * SquareX);
   const float top = static_cast<float>(TheMap->SquaresOffset.Y + MapSquare::Size * SquareY);
-  ScreenX = left + MapSquare::Size * placement.U;
-  ScreenY = top + MapSquare::Size * placement.V;
-  // The widget stands at the car's centre.
-  SetPosition(ScreenX, ScreenY);
-  SetDrawOrder(static_cast<int>(ScreenY) + DrawOrderOffset, true);
+  return Vector2{left + MapSquare::Size * placement.U, top + MapSquare::Size * placement.V};
+}
+
+void TownCar::PlaceForDrawing() {
+  const Vector2 centre = GetCentre();
+  SetPosition(centre.X, centre.Y);
+  SetDrawOrder(static_cast<int>(centre.Y) + DrawOrderOffset);
 }
 
 void TownCar::DigestCar(StateDigest& digest) const {

@@ -32,10 +32,15 @@ public:
   // 3 south), none off the grid.
   MapSquare* GetNeighbour(int direction) const;
   bool IsRoadAt(int direction) const;
-  // Its pixel position on the map (the centre of the car).
-  float GetScreenX() const { return ScreenX; }
-  float GetScreenY() const { return ScreenY; }
+  // Its pixel position on the map (the centre of the car), worked out from
+  // where it drives.
+  Tessel::Vector2 GetCentre() const;
+  float GetScreenX() const { return GetCentre().X; }
+  float GetScreenY() const { return GetCentre().Y; }
 
+  // The widget stands at the car's centre; it is drawn over what stands up
+  // to DrawOrderOffset pixels below it.
+  void PlaceForDrawing() override;
   void OnDraw(Tessel::Canvas& canvas) override;
 
   // ---- data
@@ -56,12 +61,9 @@ protected:
   // turn. Stops early when EnterSquare sets IsStopped.
   void Drive(float distance);
   virtual void EnterSquare() = 0;
-  // The widget and the draw order follow the car.
-  void UpdatePosition();
   void DigestCar(StateDigest& digest) const;
 
   bool IsStopped = false;
-  float ScreenX = 0, ScreenY = 0;
 };
 
 // The steps of the four headings, in columns and rows.

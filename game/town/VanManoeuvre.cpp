@@ -6,7 +6,6 @@ namespace Corvanta {
 
 namespace {
 
-constexpr float Lengths[4] = {1.0f, 1.4f, 1.8f, 0.6f};
 // How far into each manoeuvre its way can still be changed.
 constexpr float ChangeLimits[4] = {0.7f, 1.1f, 1.5f, 0.3f};
 
@@ -17,8 +16,6 @@ int GetStepDirection(const MapSquare& from, const MapSquare& to) {
   if (to.X < from.X) return 2;
   return to.Y > from.Y ? 3 : 1;
 }
-
-float GetManoeuvreLength(int turn) { return Lengths[turn & 3]; }
 
 bool CanChangeTurn(int currentTurn, int newTurn, float progress) {
   return newTurn == currentTurn || (progress < ChangeLimits[currentTurn & 3] && progress < ChangeLimits[newTurn & 3]);

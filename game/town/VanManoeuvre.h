@@ -21,8 +21,12 @@ int GetStepDirection(const MapSquare& from, const MapSquare& to);
 // The turn a step in that direction needs after entering with the heading.
 inline int GetTurn(int heading, int direction) { return (direction - heading + 4) % 4; }
 
-// The distance, in square units, a manoeuvre covers inside the square.
-float GetManoeuvreLength(int turn);
+// The distance, in square units, a manoeuvre covers inside the square
+// (straight, left, back, right). Inline: every car asks it every frame.
+inline float GetManoeuvreLength(int turn) {
+  constexpr float Lengths[4] = {1.0f, 1.4f, 1.8f, 0.6f};
+  return Lengths[turn & 3];
+}
 // Whether a van that has gone that far into its manoeuvre can still take
 // the other turn instead.
 bool CanChangeTurn(int currentTurn, int newTurn, float progress);

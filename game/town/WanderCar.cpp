@@ -27,10 +27,13 @@ namespace {
 const Balance& Rules() { return Balance::Current(); }
 
 // A car turns off into the places where people live, shop and work.
+bool TakesCarsIn(const Building& building) {
+  return (IsHouseKind(building.Kind) || IsCommercialKind(building.Kind)) && building.IsOperational();
+}
+
 bool TakesCarsIn(const MapEntity* entity) {
   const auto* building = dynamic_cast<const Building*>(entity);
-  if (!building || !building->IsOperational()) return false;
-  return IsHouseKind(building->Kind) || IsCommercialKind(building->Kind);
+  return building && TakesCarsIn(*building);
 }
 
 }  // namespace
@@ -70,10 +73,11 @@ void WanderCar::Appear() {
 }
 
 bool WanderCar::Reappear() {
-  Array<RoadEntry> entries;
+  // A town's worth of entries at once: the array grows seldom.
+  Array<RoadEntry> entries(256);
   CollectBorderEntries(*TheMap, entries);
-  for (Building* building : TheMap->Buildings)
-    if (TakesCarsIn(building) && !building->IsBroken) CollectBuildingEntries(*TheMap, *building, entries);
+  for (const Building* building : TheMap->Buildings)
+    if (!building->IsBroken && TakesCarsIn(*building)) CollectBuildingEntries(*TheMap, *building, entries);
   if (entries.IsEmpty()) return false;
   const RoadEntry& entry = entries[Rand() % entries.GetSize()];
   StartAt(*entry.Square, entry.Heading);
@@ -89,7 +93,6 @@ void WanderCar::StartAt(const MapSquare& square, int heading) {
   SetVisible(true);
   ChooseTurn();
   Speed = Turn == TURN_Straight ? Rules().CivilianCarSpeedFull : Rules().CivilianCarSpeedSlow;
-  UpdatePosition();
 }
 
 // ---- the owner
@@ -115,15 +118,15 @@ bool WanderCar::CheckOwner() {
 // ---- driving
 
 void WanderCar::OnUpdate(float dt) {
-  if (!TheMap || GetParent() != TheMap) return;
+  if (!IsOnMap()) return;
   if (!IsVisible()) {
-    // A car whose owner has gone has no reason to come back.
+    // Its wait is over (the map counts it down). A car whose owner has
+    // gone has no reason to come back.
     if (!CheckOwner()) {
       TheMap->RemoveEntity(this);
       return;
     }
-    RespawnTimer -= dt;
-    if (RespawnTimer < 0) Reappear();
+    Reappear();
     return;
   }
   const Balance& rules = Rules();
@@ -143,11 +146,15 @@ void WanderCar::OnUpdate(float dt) {
     if (RoadLost) return;
   } else {
     Opacity = std::min(1.0f, Opacity + dt);
-    const MapSquare* square = GetCurrentSquare();
-    if (!square || !square->IsRoad) {
-      Leaving = true;
-      RoadLost = true;
-      return;
+    const int place = SquareX + SquareY * TheMap->Columns;
+    if (!OnRoad.Holds(TheMap->RoadGeneration, place)) {
+      const MapSquare* square = TheMap->GetSquare(SquareX, SquareY);
+      if (!square || !square->IsRoad) {
+        Leaving = true;
+        RoadLost = true;
+        return;
+      }
+      OnRoad.Remember(TheMap->RoadGeneration, place);
     }
   }
   const float change = dt * (rules.CivilianCarSpeedFull - rules.CivilianCarSpeedSlow) * 4;
@@ -156,7 +163,6 @@ void WanderCar::OnUpdate(float dt) {
   else
     Speed = std::max(rules.CivilianCarSpeedSlow, Speed - change);
   Drive(dt * Speed);
-  UpdatePosition();
 }
 
 void WanderCar::EnterSquare() {

@@ -14,6 +14,7 @@
 // building that is gone.
 
 #include "game/town/EntityLink.h"
+#include "game/town/MapSquare.h"
 #include "game/town/TownCar.h"
 #include "game/town/TownTraffic.h"
 #include "tessel/Array.h"
@@ -54,7 +55,6 @@ public:
   int SquaresLeft = 0;
   bool Leaving = false;
   bool RoadLost = false;
-  float RespawnTimer = 0;
 
 protected:
   void EnterSquare() override;
@@ -75,6 +75,7 @@ private:
 
   EntityLink<Building> Owner;
   bool Released = false;
+  RoadCheck OnRoad;
 };
 
 // A road square and the heading a car sets out in from it.

@@ -25,7 +25,6 @@ public:
     Leaving = false;
     Life = 1000;
     SetVisible(true);
-    UpdatePosition();
   }
 };
 
@@ -157,6 +156,21 @@ TEST_F(Walkers, WalkOnlyOnPavementAndLeaveWhereItEnds) {
   EXPECT_GT(steps, 0);
 }
 
+TEST_F(Walkers, AppearOnPavementLaidWhileTheyWaited) {
+  Build({"....", ".#..", "...."});
+  Walker* walker = AddWalker();
+  Frames(60 * 12);  // longer than the longest wait: one stretch is no town
+  ASSERT_FALSE(walker->IsVisible());
+  SetRoad(2, 1);
+  Frames(60 * 12);
+  ASSERT_TRUE(walker->IsVisible());
+  EXPECT_TRUE(Pedestrian::IsWalkable(walker->GetSquare(), walker->Cell));
+  // Lifted again, the road takes its pavement away from the next walkers.
+  SetRoad(2, 1, false);
+  SetRoad(1, 1, false);
+  EXPECT_TRUE(map->GetPavementSquares().IsEmpty());
+}
+
 TEST_F(Walkers, APedestrianWhosePavementIsLiftedFadesAway) {
   Build({"......", ".####.", "......"});
   Walker* walker = AddWalker();
@@ -254,7 +268,7 @@ TEST_F(Walkers, OneToldToLeaveGoesForGoodAtItsNextHiding) {
   walker->Put(*Square(2, 1), 3, 1, 0);
   walker->TellToLeave();
   Frames(30);
-  EXPECT_EQ(walker->GetParent(), map.get());  // it walks on
+  EXPECT_TRUE(walker->IsOnMap());  // it walks on
   walker->Life = 0;
   Frames(15);
   EXPECT_TRUE(All<Pedestrian>().empty());

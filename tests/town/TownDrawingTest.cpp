@@ -125,6 +125,56 @@ TEST_F(TownDrawing, TheScriptsConstructionRectangleShowsWhileTheRestrictionHolds
   }
 }
 
+// An entity of the map that draws one picture and stands where it is told.
+class Marker : public MapEntity {
+public:
+  Marker(Bitmap* image, int drawOrder) : Image(image) { SetDrawOrder(drawOrder); }
+  void OnDraw(Tessel::Canvas& canvas) override { canvas.DrawImage(Image, 0xFFFFFFFFu, 0, 0); }
+  Bitmap* Image;
+};
+
+TEST_F(TownDrawing, TheTrafficIsDrawnAmongTheOtherEntitiesByWhereItStands) {
+  Build({"......", "######", "......"});
+  auto* car = new WanderCar(1, Place(BDK_Tree, 0, 0));
+  map->AddEntity(car);
+  car->SetVisible(true);
+  car->Opacity = 1;
+  car->SquareX = 2;
+  car->SquareY = 1;
+  car->Progress = 0.5f;
+  auto* walker = new Pedestrian(map.get());
+  map->AddEntity(walker);
+  walker->SetVisible(true);
+  walker->Opacity = 1;
+  walker->SquareIndex = 4 + 2 * map->Columns;  // on the pavement below the road
+  walker->Cell = 0;
+  // The traffic is the map's, but no child of it: only drawing places it.
+  EXPECT_FALSE(map->HasChild(car));
+  EXPECT_TRUE(car->IsOnMap());
+  EXPECT_TRUE(walker->IsOnMap());
+  const int carOrder = static_cast<int>(car->GetScreenY()) + TownCar::DrawOrderOffset;
+  const int walkerOrder = static_cast<int>(walker->GetPositionY());
+  ASSERT_LT(carOrder, walkerOrder);
+  Bitmap* behind = Picture(8, 8);
+  Bitmap* between = Picture(8, 8);
+  Bitmap* before = Picture(8, 8);
+  map->AddEntity(new Marker(before, walkerOrder + 10));
+  map->AddEntity(new Marker(between, (carOrder + walkerOrder) / 2));
+  map->AddEntity(new Marker(behind, carOrder - 10));
+  map->SortEntities();
+  DrawAll();
+  EXPECT_EQ(car->GetDrawOrder(), carOrder);
+  EXPECT_EQ(walker->GetDrawOrder(), walkerOrder);
+  const int carCall = FirstCallOf(Art.Cars[1][0][0]);
+  const int walkerCall = FirstCallOf(Art.Pedestrians[0]);
+  ASSERT_GE(carCall, 0);
+  ASSERT_GE(walkerCall, 0);
+  EXPECT_LT(FirstCallOf(behind), carCall);
+  EXPECT_LT(carCall, FirstCallOf(between));
+  EXPECT_LT(FirstCallOf(between), walkerCall);
+  EXPECT_LT(walkerCall, FirstCallOf(before));
+}
+
 TEST_F(TownDrawing, ACarShowsItsModelsColourRowAndTheDiagonalInTheMiddleOfATurn) {
   Build({"...", "...", "..."});
   auto* car = new WanderCar(2, Place(BDK_Tree, 0, 0));

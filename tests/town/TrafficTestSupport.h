@@ -26,6 +26,8 @@ protected:
     std::vector<T*> found;
     for (Tessel::Widget* child = map->GetFirstChild(); child; child = child->GetNextSibling())
       if (auto* entity = dynamic_cast<T*>(child)) found.push_back(entity);
+    for (Corvanta::MapEntity* traffic : map->TrafficEntities)
+      if (auto* entity = dynamic_cast<T*>(traffic)) found.push_back(entity);
     return found;
   }
   Corvanta::House* PlaceHouse(int x, int y, Corvanta::BuildingKind kind = Corvanta::BDK_TwoStorey) {
