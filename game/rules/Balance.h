@@ -115,7 +115,9 @@ public:
   // Reset, the defaults with every record derived (what an empty file gives).
   // Install is not synchronised: the loading thread installs before it
   // reports that loading has finished, and nothing reads the rules earlier.
-  // Inline: cars, walkers and buildings ask every frame.
+  // Inline: cars, walkers and buildings ask every frame. The first call
+  // sets the pointer unsynchronised, like Install: the game's thread makes
+  // it.
   static const Balance& Current() { return CurrentRules ? *CurrentRules : FirstCurrent(); }
   static void Install(Balance balance);
   static void Reset();

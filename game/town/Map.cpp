@@ -81,6 +81,7 @@ void Map::SetSize(int newX, int newY) {
   Rows = newY;
   Squares.assign(static_cast<size_t>(newX) * static_cast<size_t>(newY), MapSquare());
   PavementSquaresStale = true;
+  ++RoadGeneration;
   for (int y = 0; y < newY; ++y) {
     for (int x = 0; x < newX; ++x) {
       MapSquare& square = Squares[static_cast<size_t>(x + y * newX)];
@@ -295,10 +296,9 @@ void Map::ForgetBuilding(Building* building) {
 
 void Map::SortEntities() {
   NeedsEntitySort = false;
-  HasMovedEntities = false;
-  // An insertion sort, stable as the container's own: cars and walkers
-  // change their draw order every frame but seldom pass one another, so
-  // the list is nearly in order and only the few that did are moved.
+  // An insertion sort, stable as the container's own: vans change their
+  // draw order every frame but seldom pass anything, so the list is nearly
+  // in order and only the few that did are moved.
   for (Widget* child = GetFirstChild(); child;) {
     Widget* next = child->GetNextSibling();
     Widget* place = child->GetPreviousSibling();
@@ -401,10 +401,9 @@ void Map::Update(float dt) {
     TheOverlay->Update(dt);
   }
   UpdateSounds(dt);
-  // The update order follows the draw order, so the sorts come on the same
-  // frames whether or not the town is drawn.
-  ++FramesUpdated;
-  if (NeedsEntitySort || (HasMovedEntities && FramesUpdated % MovingSortInterval == 0)) SortEntities();
+  // The children's update order follows their draw order, so their sorts
+  // come on the same frames whether or not the town is drawn.
+  if (NeedsEntitySort) SortEntities();
   DeleteRemovedEntities();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Map: one level's town. A widget of the size of the level's picture that
 // holds the square grid, the road network, every entity on the map (as its
-// children), the player's tools, the path search, the event broadcast to the
+// children, the traffic apart: see MapEntity), the player's tools, the path search, the event broadcast to the
 // map's listeners, selection, scrolling and the company's money.
 //
 // The simulation runs without a window, a device or audio: what the player
@@ -120,11 +120,8 @@ public:
   void RemoveBuilding(Building* building);
   // Drops every pointer the map holds to a building that is being deleted.
   void ForgetBuilding(Building* building);
-  // The map re-sorts its entities by draw order after the update.
-  // moving: only something that moves every frame changed its order; such
-  // changes are sorted every few frames, the others after the frame.
-  void RequestEntitySort(bool moving = false) { (moving ? HasMovedEntities : NeedsEntitySort) = true; }
-  static constexpr int MovingSortInterval = 4;  // frames
+  // The map re-sorts its child entities by draw order after the update.
+  void RequestEntitySort() { NeedsEntitySort = true; }
   void SortEntities();
 
   // ---- path search
@@ -448,8 +445,6 @@ private:
   bool PavementSquaresStale = true;
   std::vector<MapEntity*> DrawnTraffic;
   bool NeedsEntitySort = false;
-  bool HasMovedEntities = false;
-  int FramesUpdated = 0;
 
   MapTool activeTool = MAPTOOL_None;
   Building* constructBuilding = nullptr;

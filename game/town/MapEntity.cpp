@@ -6,11 +6,11 @@ namespace Corvanta {
 
 TESSEL_IMPLEMENT_CLASS(MapEntity, Tessel::Widget);
 
-void MapEntity::SetDrawOrder(int drawOrder, bool moving) {
+void MapEntity::SetDrawOrder(int drawOrder) {
   if (drawOrder == DrawOrder) return;
   DrawOrder = drawOrder;
   SortKey = drawOrder;  // the map sorts its children by it
-  if (TheMap && !IsTraffic) TheMap->RequestEntitySort(moving);
+  if (TheMap && !IsTraffic) TheMap->RequestEntitySort();
 }
 
 bool MapEntity::IsChildOfItsMap() const { return TheMap && GetParent() == TheMap; }

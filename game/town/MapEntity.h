@@ -38,10 +38,8 @@ public:
   // The bottom pixel row on the map; the map re-sorts its entities when it
   // changes.
   int GetDrawOrder() const { return DrawOrder; }
-  // moving: the entity moves every frame (a van); the map then re-sorts a
-  // few frames later at the latest rather than at once. The traffic is
-  // sorted where it is drawn and asks for no sort.
-  void SetDrawOrder(int drawOrder, bool moving = false);
+  // The traffic is sorted where it is drawn and asks the map for no sort.
+  void SetDrawOrder(int drawOrder);
 
   // On its map now: a child of it, or in its traffic.
   bool IsOnMap() const { return IsTraffic ? InTraffic && TheMap : IsChildOfItsMap(); }

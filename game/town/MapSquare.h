@@ -59,6 +59,8 @@ struct MapSquare {
 
 // The corner pieces that a road mask selects, before the diagonal rule
 // (top-left, top-right, bottom-left, bottom-right); mask 0..15.
+const int8_t* GetRoadCornerPieces(int roadMask);
+
 // That a car or walker found its square a road (or its cell pavement), at
 // which of the map's road generations and where: it looks again only
 // after the roads changed or it moved on. Every frame's look would fetch a
@@ -73,8 +75,6 @@ struct RoadCheck {
     Place = place;
   }
 };
-
-const int8_t* GetRoadCornerPieces(int roadMask);
 
 // The pavement cells of a road square by its road mask (0..15): along both
 // sides of the road, joined across the squares where roads meet.

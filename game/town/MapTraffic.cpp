@@ -10,6 +10,20 @@ namespace Corvanta {
 
 void Map::UpdateTraffic(float dt) {
   UpdateSmileWait();
+  // However the loop ends, the slots of those removed in it are closed.
+  struct Closing {
+    Map& TheMap;
+    ~Closing() {
+      TheMap.IsUpdatingTraffic = false;
+      if (!TheMap.HasEmptyTrafficSlots) return;
+      TheMap.HasEmptyTrafficSlots = false;
+      Tessel::Array<MapEntity*>& slots = TheMap.TrafficEntities;
+      int kept = 0;
+      for (int i = 0; i < slots.GetSize(); ++i)
+        if (slots[i]) slots[kept++] = slots[i];
+      slots.SetSize(kept);
+    }
+  } closing{*this};
   IsUpdatingTraffic = true;
   // By index: what comes during the update is updated in the same frame,
   // as a new child would be. Cars and walkers have no children of their
@@ -25,13 +39,6 @@ void Map::UpdateTraffic(float dt) {
     }
     entity->OnUpdate(dt);
   }
-  IsUpdatingTraffic = false;
-  if (!HasEmptyTrafficSlots) return;
-  HasEmptyTrafficSlots = false;
-  int kept = 0;
-  for (int i = 0; i < TrafficEntities.GetSize(); ++i)
-    if (TrafficEntities[i]) TrafficEntities[kept++] = TrafficEntities[i];
-  TrafficEntities.SetSize(kept);
 }
 
 void Map::PlaceTrafficForDrawing() {

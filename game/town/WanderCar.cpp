@@ -121,7 +121,8 @@ void WanderCar::OnUpdate(float dt) {
   if (!IsOnMap()) return;
   if (!IsVisible()) {
     // Its wait is over (the map counts it down). A car whose owner has
-    // gone has no reason to come back.
+    // gone has no reason to come back: it leaves now, at the end of its
+    // wait (a released one left at once).
     if (!CheckOwner()) {
       TheMap->RemoveEntity(this);
       return;

@@ -146,7 +146,7 @@ TEST_F(TownDrawing, TheTrafficIsDrawnAmongTheOtherEntitiesByWhereItStands) {
   map->AddEntity(walker);
   walker->SetVisible(true);
   walker->Opacity = 1;
-  walker->SquareIndex = 4 + 2 * map->Columns;  // on the pavement below the road
+  walker->SquareIndex = 4 + 2 * map->Columns;  // on the grass below the road: only drawn
   walker->Cell = 0;
   // The traffic is the map's, but no child of it: only drawing places it.
   EXPECT_FALSE(map->HasChild(car));
