@@ -147,9 +147,10 @@ void WanderCar::OnUpdate(float dt) {
     if (RoadLost) return;
   } else {
     Opacity = std::min(1.0f, Opacity + dt);
-    const int place = SquareX + SquareY * TheMap->Columns;
+    // Off the grid no place matches one remembered.
+    const MapSquare* square = TheMap->GetSquare(SquareX, SquareY);
+    const int place = square ? SquareX + SquareY * TheMap->Columns : -1;
     if (!OnRoad.Holds(TheMap->RoadGeneration, place)) {
-      const MapSquare* square = TheMap->GetSquare(SquareX, SquareY);
       if (!square || !square->IsRoad) {
         Leaving = true;
         RoadLost = true;
