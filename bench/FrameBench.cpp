@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchVertices.h"
 #include "tessel/app/GameAppBase.h"
 #include "tessel/graphics/NullGraphicsDevice.h"
 #include "tessel/platform/gl/GlFunctions.h"
@@ -201,18 +202,7 @@ void ReferenceFloor(benchmark::State& state) {
                  GL_UNSIGNED_BYTE, scene.Images[i]->Pixels.data());
   }
   unsigned vao, vbo;
-  glGenVertexArrays(1, &vao);
-  glBindVertexArray(vao);
-  glGenBuffers(1, &vbo);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-               GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(8));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(16));
+  UploadBenchVertices(vertices.data(), vertices.size() * sizeof(Vertex), sizeof(Vertex), 1, vao, vbo);
   unsigned program = LinkGlProgram(FloorVertex, FloorFragment);
   glUseProgram(program);
   int textured = glGetUniformLocation(program, "Textured");

@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/BenchVertices.h"
 #include "game/shell/MyGameApp.h"
 #include "game/shell/PngFile.h"
 #include "game/town/Building.h"
@@ -240,20 +241,7 @@ public:
         Runs.push_back({texture, call.Blend, call.ColorMode, call.IsLines, first, count});
       }
     }
-    glGenVertexArrays(1, &Vao);
-    glBindVertexArray(Vao);
-    glGenBuffers(1, &Vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, Vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(Vertices.size() * sizeof(Vertex)), Vertices.data(),
-                 GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(8));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(16));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(20));
+    UploadBenchVertices(Vertices.data(), Vertices.size() * sizeof(Vertex), sizeof(Vertex), 2, Vao, Vbo);
     Program = LinkGlProgram(ReferenceVertex, ReferenceFragment);
     TexturedUniform = glGetUniformLocation(Program, "Textured");
     ModeUniform = glGetUniformLocation(Program, "Mode");
