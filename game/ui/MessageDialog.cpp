@@ -100,16 +100,34 @@ void MessageDialog::Layout() {
 }
 
 void MessageDialog::Show(WidgetContainer& parent) {
+  if (IsDone) LeaveParent();
   TESSEL_ASSERT(GetParent() == nullptr);
   parent.AddChild(this);
 }
 
 void MessageDialog::Close() {
   TESSEL_ASSERT(GetParent() != nullptr);
+  if (IsDone) return;
   Closing = true;
 }
 
+void MessageDialog::LeaveParent() {
+  IsDone = false;
+  Closing = false;
+  Fade = 0;
+  ApplyFade();
+  if (WidgetContainer* parent = GetParent()) parent->RemoveChild(this);
+}
+
+void MessageDialog::OnDetach() {
+  if (Closing) IsDone = true;
+}
+
 void MessageDialog::OnAttach() {
+  if (IsDone) {
+    LeaveParent();
+    return;
+  }
   Fade = 0;
   Closing = false;
   ApplyFade();
@@ -144,10 +162,7 @@ void MessageDialog::OnUpdate(float dt) {
   if (Closing) {
     Fade -= FadeSpeed * dt;
     if (Fade <= 0) {
-      Fade = 0;
-      Closing = false;
-      ApplyFade();
-      if (WidgetContainer* parent = GetParent()) parent->RemoveChild(this);
+      LeaveParent();
       return;
     }
   } else if (Fade < 1) {

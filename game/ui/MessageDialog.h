@@ -8,6 +8,10 @@
 // Shown, it plays "dialogPopup" and fades in, dimming the screen behind its
 // panel; answered or closed, it fades out and then leaves its parent. Its
 // owner keeps it (the parent does not delete it) and may show it again.
+//
+// An answer may take its screen away at once (leaving a level from the pause
+// menu): the fade cannot run off screen, so the dialog leaves that screen
+// the next time the screen comes back, and does not count as shown meanwhile.
 
 #include <vector>
 
@@ -34,7 +38,7 @@ public:
   void Show(Tessel::WidgetContainer& parent);
   // Fades out, then leaves its parent; the dialog must be shown.
   void Close();
-  bool IsShown() const { return GetParent() != nullptr; }
+  bool IsShown() const { return GetParent() != nullptr && !IsDone; }
   bool IsClosing() const { return Closing; }
   float GetFade() const { return Fade; }
 
@@ -48,6 +52,7 @@ public:
   Tessel::Vector2 GetPanelPosition() const { return Tessel::Vector2{PanelX, PanelY}; }
 
   void OnAttach() override;
+  void OnDetach() override;
   void OnKeyDown(int virtualKey) override;
   void OnUpdate(float dt) override;
   void OnDraw(Tessel::Canvas& canvas) override;
@@ -61,6 +66,7 @@ private:
   void Layout();
   void ApplyFade();
   void Answer(int buttonIndex);
+  void LeaveParent();
 
   Tessel::Label* CaptionLabel;
   Tessel::Label* TextLabel;
@@ -69,6 +75,8 @@ private:
   float PanelX = 0, PanelY = 0, PanelWidth = 0, PanelHeight = 0;
   float Fade = 0;
   bool Closing = false;
+  // Closed while detached: it still hangs on its old parent.
+  bool IsDone = false;
 };
 
 }  // namespace Corvanta

@@ -300,6 +300,9 @@ TEST_F(MenuFlow, AnUnfinishedSandboxTownIsOfferedFirst) {
       ASSERT_NE(App->TheMap, nullptr);
       EXPECT_EQ(App->TheMap->BankAccount, 123456);
       App->ExitLevel();
+      App->ShowMainMenu(true);
+      Frames(40);
+      EXPECT_FALSE(question->IsShown()) << "the answered question stays answered";
     } else {
       EXPECT_EQ(App->TheMap, nullptr);
       EXPECT_TRUE(Shown(App->TheSandboxScreen));
@@ -445,6 +448,30 @@ TEST_F(EscapeFlow, RestartAsksAndYesStartsTheLevelAfresh) {
   ASSERT_NE(App->TheMap, nullptr);
   EXPECT_GT(App->TheMap->BankAccount, 1);
   EXPECT_FALSE(Shown(&Screen())) << "the menu went with the old level";
+}
+
+// A yes that takes the menu away with the level must not leave its question
+// on the menu: the next Escape shows the menu alone, and Return does not
+// answer a question nobody asked.
+TEST_F(EscapeFlow, AQuestionAnsweredYesDoesNotComeBackWithTheMenu) {
+  for (int button : {ESCAPESCREEN_Quit, ESCAPESCREEN_Restart}) {
+    SCOPED_TRACE(button);
+    if (!App->IsEscapeScreenShown()) App->ShowEscapeScreen();
+    Frames(20);
+    ASSERT_TRUE(Screen().PressButton(button));
+    Screen().GetQuestion()->OnButtonClick(0);  // yes
+    if (!App->TheMap) StartRunningLevel(0);
+    Frames(20);
+    App->ShowEscapeScreen();
+    Frames(20);
+    ASSERT_TRUE(App->IsEscapeScreenShown());
+    EXPECT_FALSE(Screen().IsAsking());
+    EXPECT_FALSE(Shown(Screen().GetQuestion()));
+    Map* level = App->TheMap;
+    Key(Tessel::VK_RETURN);
+    Frames(20);
+    EXPECT_EQ(App->TheMap, level) << "the level is still played";
+  }
 }
 
 // Answering no to either question keeps the level running under the open menu.
