@@ -1,6 +1,7 @@
 #include "game/sim/SimSession.h"
 
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -180,14 +181,16 @@ void LevelRun::Begin(const BotRules& rules) {
   }
   const int days = Settings.Days > 0 ? Settings.Days : RunSettings::DefaultDayLimit;
   LastDay = TheMap->Day + days;
-  // A town that never earns never sees a pay day: its time is bounded too.
-  LastTime = TheMap->GameTime + static_cast<float>(days + 1) * Balance::Current().PayDayTime * 3;
+  // A town that never earns never sees a pay day, and a paused town's clock
+  // stands still: the run is bounded in frames too.
+  const double seconds = static_cast<double>(days + 1) * Balance::Current().PayDayTime * 3;
+  LastFrame = Frames + static_cast<int>(std::ceil(seconds / Settings.FrameTime));
   ReportedDay = TheMap->Day;
 }
 
 bool LevelRun::Step(std::ostream* report) {
   Map& map = *TheMap;
-  if ((map.IsWon && map.VictoryHandled) || map.Day >= LastDay || map.GameTime >= LastTime) return false;
+  if ((map.IsWon && map.VictoryHandled) || map.Day >= LastDay || Frames >= LastFrame) return false;
   const float dt = Settings.FrameTime;
   if (ThePlayer) ThePlayer->Update(dt);
   map.Update(dt);

@@ -130,7 +130,7 @@ private:
   std::unique_ptr<HeadlessScriptHost> Host;
   std::unique_ptr<Bot> ThePlayer;
   int LastDay = 0;
-  float LastTime = 0;
+  int LastFrame = 0;
   int ReportedDay = 0;
   size_t MovesReported = 0;
   int Frames = 0;

@@ -24,6 +24,9 @@ namespace Corvanta {
 
 void Map::UpdateGameLogic(float dt) {
   if (!Started) return;
+  // A paused town keeps its clock: under the pause menu, a question, a
+  // dialog or a pausing speech no day, pay day, offer or goal timer runs on.
+  if (IsGamePaused()) return;
   GameTime += dt;
   UpdateStartDelay(dt);
   UpdateRivalOffers();

@@ -92,7 +92,8 @@ TEST_F(CompanyFlow, ACareerLevelStandsStillWhileATrophyShowsAndAConditionMetMean
   App->CloseLevel();
   App->StartCareerLevel(std::min(4, LevelProgression::Current().Career.GetSize() - 1));
   Map& map = *App->TheMap;
-  ASSERT_TRUE(FramesUntil([&] { return !map.IsGamePaused(); }, 10));
+  // Past the start delay, which holds the scripts a second.
+  ASSERT_TRUE(FramesUntil([&] { return !map.IsGamePaused() && !map.AreScriptsPaused(); }, 10));
   Frames(10);
   map.BankAccount = 1000000;
   ASSERT_TRUE(FramesUntil([&] { return App->IsTrophyDialogShown(); }, 1));

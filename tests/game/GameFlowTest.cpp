@@ -212,13 +212,14 @@ TEST_F(GameFlow, ClosingTheWindowWhileLoadingDoesNothing) {
 
 TEST_F(GameFlow, TheQuitQuestionResumesOrLeavesSavingTheLevel) {
   Start({"-nomenu"});
+  const bool pausedBefore = App->TheMap->IsGamePaused();
   App->Quit();
   ASSERT_TRUE(App->IsQuitDialogShown());
   EXPECT_TRUE(App->TheMap->IsGamePaused());
   App->OnDialogAnswer(APPDIALOG_QuitYes, DIALOGANSWER_No);
   EXPECT_FALSE(App->QuitRequested);
   Frames(20);
-  EXPECT_FALSE(App->TheMap->IsGamePaused() && App->TheMap->Day > 99) << "the town runs again";
+  EXPECT_EQ(App->TheMap->IsGamePaused(), pausedBefore) << "the question's pause went with it";
   App->Quit();
   App->OnDialogAnswer(APPDIALOG_QuitYes, DIALOGANSWER_Yes);
   EXPECT_TRUE(App->QuitRequested);

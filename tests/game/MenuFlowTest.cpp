@@ -450,6 +450,20 @@ TEST_F(EscapeFlow, RestartAsksAndYesStartsTheLevelAfresh) {
   EXPECT_FALSE(Shown(&Screen())) << "the menu went with the old level";
 }
 
+TEST_F(EscapeFlow, TheDaysHoldUnderTheMenuAndItsQuestion) {
+  Map& level = *App->TheMap;
+  level.HasIncomeBuilding = true;  // pay days would run in the town below
+  const int day = level.Day, money = level.BankAccount;
+  const float progress = level.PayDayProgress;
+  Frames(1500);  // fifteen seconds, a day and a half
+  ASSERT_TRUE(Screen().PressButton(ESCAPESCREEN_Quit));
+  ASSERT_TRUE(Screen().IsAsking());
+  Frames(1500);
+  EXPECT_EQ(level.Day, day);
+  EXPECT_EQ(level.PayDayProgress, progress);
+  EXPECT_EQ(level.BankAccount, money);
+}
+
 // A yes that takes the menu away with the level must not leave its question
 // on the menu: the next Escape shows the menu alone, and Return does not
 // answer a question nobody asked.

@@ -101,12 +101,13 @@ TEST_F(ShippedScripts, NameOnlyWhatTheirLevelsHave) {
 }
 
 // Played by a player who orders nothing: every speech is shown and clicked
-// away, and the pauses they take are all released again.
+// away, and the pauses they take are all released again. The town's clock
+// stands still under the speeches that pause it.
 TEST_F(ShippedScripts, RunWhileTheTownPlays) {
   for (const std::string& name : ShippedScriptNames()) {
     SCOPED_TRACE(name);
     StartShipped(name);
-    for (int frame = 0; frame < 1200; ++frame) Step(0.1f);
+    for (int frame = 0; frame < 2400 && map->GameTime < 120; ++frame) Step(0.1f);
     EXPECT_GE(map->GameTime, 119.0f);
     EXPECT_GE(host->Speeches.size(), 3u);
     EXPECT_FALSE(map->IsGamePaused());

@@ -158,6 +158,37 @@ TEST_F(PayDays, AMapNotYetStartedRunsNoEconomy) {
   EXPECT_EQ(map->GameTime, 0);
 }
 
+TEST_F(PayDays, APausedTownKeepsItsClockUntilEveryPauseIsReleased) {
+  PlaceHouse(4, 4);
+  House* rival = PlaceHouse(8, 4);
+  rival->SetRival(true);
+  SteeredGoal* goal = AddGoal();
+  Run(5);
+  rival->isForSale = false;
+  map->NextRivalOfferTime = map->GameTime + 3;
+  const float time = map->GameTime, progress = map->PayDayProgress;
+  const int money = map->BankAccount, evaluations = goal->Evaluations;
+  // Two holders, as the pause menu over a pausing speech.
+  map->PauseGame();
+  map->PauseGame();
+  Run(60);
+  EXPECT_EQ(map->Day, 1);
+  EXPECT_EQ(map->GameTime, time);
+  EXPECT_EQ(map->PayDayProgress, progress);
+  EXPECT_EQ(map->BankAccount, money);
+  EXPECT_EQ(goal->Evaluations, evaluations) << "no goal timer runs on";
+  EXPECT_FALSE(rival->isForSale) << "no offer comes";
+  map->ResumeGame();
+  Run(20);
+  EXPECT_EQ(map->Day, 1) << "one pause still holds";
+  map->ResumeGame();
+  Run(5.2f);
+  EXPECT_EQ(map->Day, 2) << "the day ends where it stood";
+  EXPECT_GT(map->BankAccount, money);
+  EXPECT_TRUE(rival->isForSale);
+  EXPECT_GT(goal->Evaluations, evaluations);
+}
+
 // ---- money
 
 TEST_F(PayDays, TransfersStayBetweenZeroAndTheMaximum) {
