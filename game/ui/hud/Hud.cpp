@@ -218,6 +218,12 @@ void Hud::OnAttach() {
   SyncTools();
 }
 
+void Hud::BringToFront(Tessel::Widget* widget) {
+  Widget::BringToFront(widget);
+  if (MenuButton && widget != MenuButton && HasChild(MenuButton) && MenuButton->IsVisible())
+    Widget::BringToFront(MenuButton);
+}
+
 void Hud::OnDetach() {
   if (!Attached) return;
   Attached = false;

@@ -3,6 +3,7 @@
 // tools, the pages, the tutorial's input filter, Escape, scrolling, the
 // goals' pins and the selected building's menu.
 
+#include <functional>
 #include <memory>
 
 #include "game/rules/LevelFile.h"
@@ -180,6 +181,29 @@ TEST_F(HudTest, TheTutorialFilterLetsOnlyItsMaskThroughButNeverStopsTheMenu) {
   EXPECT_EQ(TheMap->GetTool(), MAPTOOL_None);
   ClickButton(HUDBUTTON_Menu);
   EXPECT_EQ(EscapeScreens, 1);
+}
+
+// The building window and the unlock window come to the front when they
+// open; the menu button stays above them and answers.
+TEST_F(HudTest, TheMenuButtonAnswersOverTheWindowsThatOpen) {
+  Open("Harbourside", false);
+  struct Case {
+    const char* Window;
+    std::function<void()> Open;
+  };
+  const Case cases[] = {
+      {"building", [&] { TheHud->OpenInfoDialog(TheMap->TheOffice); }},
+      {"unlock", [&] { TheHud->IntroduceUnlockedKind(BDK_Bungalow); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Window);
+    int before = EscapeScreens;
+    c.Open();
+    Frames(10);
+    EXPECT_EQ(TheHud->GetLastChild(), TheHud->FindButton(HUDBUTTON_Menu));
+    ClickButton(HUDBUTTON_Menu);
+    EXPECT_EQ(EscapeScreens, before + 1);
+  }
 }
 
 TEST_F(HudTest, EscapeEndsAToolBeforeItOpensTheEscapeScreen) {
