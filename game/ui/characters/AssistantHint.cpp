@@ -49,11 +49,15 @@ void AssistantHint::Say(const WideString& text, bool compact) {
   TextLabel->SetText(text);
   Layout = compact ? SPEECHLAYOUT_Compact : SPEECHLAYOUT_Short;
   LayOutText();
-  NameLine = FormatWide(u"%ls:", CharacterTable::GetDisplayName(GetCharacter()));
+  NameCharacter();
   TimeShown = 0;
   IndicatorAlpha = 0;
   Speaking = true;
   SetVisible(true);
+}
+
+void AssistantHint::NameCharacter() {
+  NameLine = FormatWide(u"%ls:", CharacterTable::GetDisplayName(GetCharacter()));
 }
 
 // As the HUD's speakers lay out their text, but the small bubble hangs from

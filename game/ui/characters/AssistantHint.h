@@ -72,9 +72,14 @@ public:
   bool Contains(float x, float y) const override;
 
 private:
-  // A new portrait moves the text beside it; the widget keeps the screen.
-  void FitSize() override { LayOutText(); }
+  // A new portrait moves the text beside it and names its character; the
+  // widget keeps the screen.
+  void FitSize() override {
+    NameCharacter();
+    LayOutText();
+  }
   void LayOutText();
+  void NameCharacter();
   Tessel::Bitmap* GetBubble() const;
   Tessel::Vector2 GetBubblePosition() const;
 

@@ -3,6 +3,8 @@
 
 #include "game/ui/Button.h"
 #include "game/ui/characters/AssistantHint.h"
+#include "game/ui/characters/CharacterTable.h"
+#include "tessel/Format.h"
 #include "tessel/resources/ResourceManager.h"
 #include "tessel/widgets/ButtonListener.h"
 #include "tessel/widgets/Label.h"
@@ -58,6 +60,15 @@ TEST_F(AssistantHintTest, ItSaysItsLineBesideTheBigPortrait) {
   EXPECT_EQ(Hint->Alpha, 1);
   DrawFrame();
   EXPECT_EQ(Hint->GetTextLabel()->Color, 0xFF1F1F1Fu);
+}
+
+// Another player's assistant takes the corner while a line still shows: the
+// name over the bubble is the new one's at once.
+TEST_F(AssistantHintTest, ANewCharacterIsNamedBeforeItSpeaksAgain) {
+  Hint->Say(u"Hello, boss!");
+  Hint->SetCharacter(2, true);
+  EXPECT_NE(Hint->GetNameLine(), u"Leo Brandt:");
+  EXPECT_EQ(Hint->GetNameLine(), Tessel::FormatWide(u"%ls:", CharacterTable::GetDisplayName(2)));
 }
 
 TEST_F(AssistantHintTest, TheSmallBubbleHangsFromThePortraitsTop) {
