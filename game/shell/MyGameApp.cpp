@@ -373,15 +373,9 @@ void MyGameApp::SetMusicVolume(int volume) {
 
 // ---- profiles and records
 
-void MyGameApp::LoadPlayerProfiles() {
-  const LevelProgression& levels = LevelProgression::Current();
-  if (levels.IsLoaded()) {
-    LevelLists lists = LevelLists::From(levels);
-    Profiles.Load(UserDataFolder, &lists);
-  } else {
-    Profiles.Load(UserDataFolder, nullptr);
-  }
-}
+// Read beside the loading thread, which installs the level lists: the
+// profiles are checked against them once loading has finished.
+void MyGameApp::LoadPlayerProfiles() { Profiles.Load(UserDataFolder, nullptr); }
 
 void MyGameApp::SavePlayerProfiles() {
   if (PlayerProfile* profile = Profiles.Current) {

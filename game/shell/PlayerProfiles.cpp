@@ -284,7 +284,10 @@ bool PlayerProfiles::Save(const String& folder) const {
   try {
     String path = folder + FileName;
     if (Profiles.empty()) {
-      if (FileExists(path)) std::remove(path.CStr());
+      // The backup goes too: read in place of a missing file, it would
+      // bring the deleted players back.
+      for (const String& file : {path, BackupPathOf(path)})
+        if (FileExists(file)) std::remove(file.CStr());
       return true;
     }
     MakeFolders(folder);

@@ -194,10 +194,11 @@ TEST_F(PlayerProfilesTest, SavingKeepsThePreviousVersion) {
   EXPECT_NE(Temp.Read("profiles.xml").find("Bob"), std::string::npos);
 }
 
-TEST_F(PlayerProfilesTest, WithNoProfilesLeftTheFileIsDeleted) {
+TEST_F(PlayerProfilesTest, WithNoProfilesLeftTheFileAndItsBackupAreDeleted) {
   PlayerProfile* ann = Profiles.FindOrCreate(u"Ann", true, 100, 100);
   Profiles.Current = ann;
   ASSERT_TRUE(Profiles.Save(Folder()));
+  ASSERT_TRUE(Profiles.Save(Folder()));  // a backup exists now
   std::string profileFolder = Temp.File(ann->GetFolderName().CStr());
   ASSERT_TRUE(MakeFolders(String(profileFolder.c_str())));
   Temp.Write(std::string(ann->GetFolderName().CStr()) + "/career.sav", "save");
@@ -206,6 +207,9 @@ TEST_F(PlayerProfilesTest, WithNoProfilesLeftTheFileIsDeleted) {
   EXPECT_FALSE(FileExists(String((profileFolder + "/career.sav").c_str()))) << "its folder goes with it";
   ASSERT_TRUE(Profiles.Save(Folder()));
   EXPECT_FALSE(FileExists(String(Temp.File("profiles.xml").c_str())));
+  EXPECT_FALSE(FileExists(String(Temp.File("profiles.xml.bak").c_str())));
+  Load();
+  EXPECT_EQ(Profiles.GetCount(), 0) << "the deleted player does not come back";
 }
 
 TEST_F(PlayerProfilesTest, NamesAndIdentifiers) {
