@@ -72,16 +72,28 @@ void ReadScripts(Map& map, XmlReader& xml, std::vector<std::unique_ptr<Script>>&
   });
 }
 
-// A ResumeGame must follow a PauseGame: counted over the file in its order.
+// A ResumeGame must follow a PauseGame of its own script, or have one in
+// another script, which runs beside it and may pause first.
 void CheckPauses(const std::vector<std::unique_ptr<Script>>& scripts) {
-  int pauses = 0;
-  for (const std::unique_ptr<Script>& script : scripts)
-    for (int i = 0; i < script->GetActionCount(); ++i) {
-      ScriptAction* action = script->GetAction(i);
+  std::vector<int> pausesOf;
+  int total = 0;
+  for (const std::unique_ptr<Script>& script : scripts) {
+    int pauses = 0;
+    for (int i = 0; i < script->GetActionCount(); ++i)
+      if (dynamic_cast<PauseGameAction*>(script->GetAction(i))) ++pauses;
+    pausesOf.push_back(pauses);
+    total += pauses;
+  }
+  for (size_t s = 0; s < scripts.size(); ++s) {
+    const bool pausedElsewhere = total > pausesOf[s];
+    int pauses = 0;
+    for (int i = 0; i < scripts[s]->GetActionCount(); ++i) {
+      ScriptAction* action = scripts[s]->GetAction(i);
       if (dynamic_cast<PauseGameAction*>(action)) ++pauses;
-      if (dynamic_cast<ResumeGameAction*>(action) && --pauses < 0)
+      if (dynamic_cast<ResumeGameAction*>(action) && --pauses < 0 && !pausedElsewhere)
         action->ThrowContentError("no PauseGame comes before it.");
     }
+  }
 }
 
 }  // namespace

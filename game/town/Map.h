@@ -177,6 +177,9 @@ public:
   void PauseScripts() { ++pauseScriptCount; }
   void ResumeScripts();
   bool IsGamePaused() const { return pauseGameCount > 0; }
+  // The pauses the level scripts' own actions hold: a script's resume may
+  // release only these, never a pause a speech or a dialog holds.
+  int ScriptGamePauses = 0;
   bool AreScriptsPaused() const { return pauseScriptCount > 0; }
 
   // ---- named switches of the level scripts (case-insensitive)

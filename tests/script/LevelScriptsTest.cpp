@@ -96,6 +96,11 @@ TEST_F(LevelScriptsFile, PausesAreCountedAcrossTheFileInItsOrder) {
   EXPECT_EQ(map->Scripts.GetSize(), 2);
   EXPECT_EQ(ErrorOfScripts("<Script><Action type='ResumeGame'/><Action type='PauseGame'/></Script>"),
             "'levels/Test.script.xml'(1): Action ResumeGame: no PauseGame comes before it.");
+  // Scripts run side by side: the pause may stand in a later one.
+  LoadScripts(
+      "<Script><Action type='Wait' untilSwitch='go'/><Action type='ResumeGame'/></Script>"
+      "<Script><Action type='PauseGame'/></Script>");
+  EXPECT_EQ(map->Scripts.GetSize(), 4);
 }
 
 TEST_F(LevelScriptsFile, AFileThatIsNotWellFormedIsAContentError) {

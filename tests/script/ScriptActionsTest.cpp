@@ -489,6 +489,25 @@ TEST_F(ScriptActions, APauseCancelsTheToolAndTheSelection) {
   EXPECT_FALSE(map->IsGamePaused());
 }
 
+// A script that resumes more often than it paused leaves the other pauses
+// alone: the speech's pause is released by the speech, without a fault.
+TEST_F(ScriptActions, AScriptResumesOnlyThePausesScriptsHold) {
+  LoadScripts(
+      "<Script><Action type='PauseGame'/></Script>"
+      "<Script><Action type='Wait' untilSwitch='go'/><Action type='ResumeGame'/><Action type='ResumeGame'/></Script>");
+  Step();
+  ASSERT_EQ(map->ScriptGamePauses, 1);
+  map->PauseGame();  // as a pausing speech holds it
+  map->FindSwitch("go").Value = true;
+  Testing::CapturedLog log;
+  Step();
+  EXPECT_EQ(map->ScriptGamePauses, 0);
+  EXPECT_TRUE(map->IsGamePaused()) << "the speech's pause holds";
+  EXPECT_NE(log.Text.find("ResumeGame: no script paused the game"), std::string::npos);
+  map->ResumeGame();
+  EXPECT_FALSE(map->IsGamePaused());
+}
+
 TEST_F(ScriptActions, CancellingKeepsTheSelectionUnlessAsked) {
   host->ChooseTool(MAPTOOL_Demolish);
   LoadScript("<Action type='CancelUserActions'/>");

@@ -242,16 +242,18 @@ bool PauseGameAction::Execute() {
     TheMap->SetTool(MAPTOOL_None);
   TheMap->UnselectBuilding();
   TheMap->PauseGame();
+  ++TheMap->ScriptGamePauses;
   return true;
 }
 
 bool ResumeGameAction::Execute() {
   // The load checks that a pause comes first; a script that loops past its
-  // pause must still not take the pause of a speech.
-  if (!TheMap->IsGamePaused()) {
-    Tessel::PrintLog("error: '%s'(%i): ResumeGame: the game is not paused.\n", SourcePath.CStr(), Line);
+  // pause must still not take the pause of a speech or a dialog.
+  if (TheMap->ScriptGamePauses <= 0) {
+    Tessel::PrintLog("error: '%s'(%i): ResumeGame: no script paused the game.\n", SourcePath.CStr(), Line);
     return true;
   }
+  --TheMap->ScriptGamePauses;
   TheMap->ResumeGame();
   return true;
 }
