@@ -170,21 +170,21 @@ void MyGameApp::OnLoadingHandled() {
   Loading.RethrowFailure();
   MinFrameTimeActive = 0.01f;
   FillControlResources(Resources, TheControlResources);
-  // "-map": a level of the sandbox list, appended when no list holds it.
+  // "-map": the level named, played for itself (see StartCommandLineMap).
   if (!CommandLine.MapName.IsEmpty()) {
-    LevelProgression levels = LevelProgression::Current();
-    int index = -1;
+    // A sandbox map keeps its record; another level gets one of its own,
+    // outside the lists the players' progress counts in.
+    const LevelProgression& levels = LevelProgression::Current();
+    CommandLineMap = LevelProgressionRecord();
+    CommandLineMap.Name = CommandLine.MapName;
+    CommandLineMap.DisplayName = Widen(CommandLine.MapName.View());
+    CommandLineMapIndex = levels.Sandbox.GetSize();
     for (int i = 0; i < levels.Sandbox.GetSize(); ++i)
-      if (levels.Sandbox[i].Name.CompareNoCase(CommandLine.MapName) == 0) index = i;
-    if (index < 0) {
-      LevelProgressionRecord record;
-      record.Name = CommandLine.MapName;
-      record.DisplayName = Widen(CommandLine.MapName.View());
-      levels.Sandbox.Add(record);
-      index = levels.Sandbox.GetSize() - 1;
-      LevelProgression::Install(std::move(levels));
-    }
-    CommandLineMapIndex = index;
+      if (levels.Sandbox[i].Name.CompareNoCase(CommandLine.MapName) == 0) {
+        CommandLine.MapName = levels.Sandbox[i].Name;
+        CommandLineMap = levels.Sandbox[i];
+        CommandLineMapIndex = i;
+      }
   }
   Profiles.ApplyLevelLists(LevelLists::From(LevelProgression::Current()));
   LoadGameRecords();
@@ -206,7 +206,7 @@ void MyGameApp::OnLoadingScreenFinished() {
   }
   EnsureProfile();
   if (CommandLineMapIndex >= 0)
-    StartSandboxLevel(CommandLineMapIndex);
+    StartCommandLineMap();
   else
     StartCareerLevel(-1);
 }

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "game/online/OnlineServices.h"
+#include "game/rules/LevelProgression.h"
 #include "game/rules/LoadingThread.h"
 #include "game/shell/GameRecords.h"
 #include "game/shell/PlayerProfiles.h"
@@ -71,6 +72,9 @@ public:
   // ---- the level flow
   void StartCareerLevel(int level);
   void StartSandboxLevel(int level);
+  // The level named with "-map": played as a sandbox map, but outside the
+  // player's progress; nothing it does is saved or recorded.
+  void StartCommandLineMap();
   // Continues the interrupted sandbox game, or starts the current sandbox map.
   void ContinueCareerLevel();
   void RestartLevel();
@@ -185,8 +189,11 @@ public:
   float MasterVolume = 1;
   bool NewTopResult = false;
   bool SandboxUnlocked = false;
-  // The level asked for with "-map": its sandbox index, or -1.
+  // The level asked for with "-map": its record, and its sandbox index (past
+  // the sandbox maps when it is none of them), or -1.
+  LevelProgressionRecord CommandLineMap;
   int CommandLineMapIndex = -1;
+  bool IsPlayingCommandLineMap = false;
   uint32_t SessionStartTime = 0;
   // A trophy was won while the level ran (its dialog showed in the level).
   bool TrophyAwardedInLevel = false;
@@ -227,7 +234,8 @@ private:
   void UpdateCursor();
   int ChooseCursorKind() const;
   // Creates, fills and starts the level's map from its file.
-  void OpenLevel(const Tessel::String& levelName, bool career, int vans);
+  // The level of the record; its index picks the music.
+  void OpenLevel(const LevelProgressionRecord& record, bool career, int levelIndex);
   void SetUpMap(Map& map);
   // The HUD over the running level (the map is in the widget manager).
   void AddHud();

@@ -60,9 +60,9 @@ void MyGameApp::StartCareerLevel(int level) {
     profile.Career.CurrentLevel = level;
     ShowMainMenu(false);
     IsPlayingCareer = true;
+    IsPlayingCommandLineMap = false;
     profile.Career.IsInterrupted = false;
-    const LevelProgressionRecord& record = CareerRecord(level);
-    OpenLevel(record.Name, true, record.Vans);
+    OpenLevel(CareerRecord(level), true, level);
   }
   TESSEL_TRACE("MyGameApp::StartCareerLevel")
 }
@@ -80,11 +80,23 @@ void MyGameApp::StartSandboxLevel(int level) {
     profile.Sandbox.CurrentLevel = level;
     ShowMainMenu(false);
     IsPlayingCareer = false;
+    IsPlayingCommandLineMap = false;
     profile.Sandbox.IsInterrupted = false;
-    const LevelProgressionRecord& record = SandboxRecord(level);
-    OpenLevel(record.Name, false, record.Vans);
+    OpenLevel(SandboxRecord(level), false, level);
   }
   TESSEL_TRACE("MyGameApp::StartSandboxLevel")
+}
+
+void MyGameApp::StartCommandLineMap() {
+  try {
+    TESSEL_ASSERT(TheMap == NULL);
+    TESSEL_ASSERT(CommandLineMapIndex >= 0);
+    ShowMainMenu(false);
+    IsPlayingCareer = false;
+    IsPlayingCommandLineMap = true;
+    OpenLevel(CommandLineMap, false, CommandLineMapIndex);
+  }
+  TESSEL_TRACE("MyGameApp::StartCommandLineMap")
 }
 
 void MyGameApp::SetUpMap(Map& map) {
@@ -114,9 +126,10 @@ void MyGameApp::SetUpMap(Map& map) {
   }
 }
 
-void MyGameApp::OpenLevel(const String& levelName, bool career, int vans) {
+void MyGameApp::OpenLevel(const LevelProgressionRecord& record, bool career, int levelIndex) {
   if (TheGraphicsDevice) TheGraphicsDevice->ReleaseTextures();
   if (TheAudio) TheAudio->PlayMusic(nullptr, 0, 0);
+  const String levelName = record.Name;
   auto map = std::make_unique<Map>();
   SetUpMap(*map);
   map->LevelName = levelName;
@@ -124,13 +137,12 @@ void MyGameApp::OpenLevel(const String& levelName, bool career, int vans) {
   // the content paths read either.
   String path = DataFolder + (career ? "levels/" : "levels\\") + levelName + ".xml";
   LevelFile level = LevelFile::Load(path, PropCatalogue::Current(), LocalizedText::Instance());
-  int levelIndex = career ? Profiles.Current->Career.CurrentLevel : Profiles.Current->Sandbox.CurrentLevel;
   Presenter->LevelMusic = Resources.LevelMusic[levelIndex % 5];
   TheMap = map.release();
   TheWidgetManager->AddChild(TheMap);
   AddHud();
   try {
-    StartLevel(*TheMap, level, level.GetStartingVans(career ? CareerRecord(levelIndex) : SandboxRecord(levelIndex)));
+    StartLevel(*TheMap, level, level.GetStartingVans(record));
   } catch (...) {
     CloseLevel();
     throw;
@@ -146,6 +158,7 @@ void MyGameApp::ContinueCareerLevel() {
     TESSEL_ASSERT(TheWidgetManager != NULL);
     PlayerProfile& profile = *Profiles.Current;
     IsPlayingCareer = false;
+    IsPlayingCommandLineMap = false;
     if (profile.Sandbox.IsInterrupted && TheMap == nullptr) {
       ShowMainMenu(false);
       auto map = std::make_unique<Map>();
@@ -176,6 +189,8 @@ void MyGameApp::RestartLevel() {
   CloseLevel();
   if (IsPlayingCareer)
     StartCareerLevel(-1);
+  else if (IsPlayingCommandLineMap)
+    StartCommandLineMap();
   else
     StartSandboxLevel(-1);
 }
@@ -189,7 +204,7 @@ void MyGameApp::AddHud() {
   };
   hooks.ToggleEscapeScreen = [this] { OnMenuButton(); };
   hooks.CompleteLevel = [this] { CompleteLevel(); };
-  hooks.SkipTutorial = [this] { SkipTutorial(); };
+  if (IsPlayingCareer) hooks.SkipTutorial = [this] { SkipTutorial(); };
   TheHud = new Hud(TheMap, hooks);
   if (Profiles.Current) TheHud->Assistant = Profiles.Current->Assistant > 0 ? Profiles.Current->Assistant : 1;
   // The HUD speaks for the scripts.
@@ -232,7 +247,9 @@ void MyGameApp::CloseLevel() {
 void MyGameApp::ExitLevel() {
   TESSEL_ASSERT(TheMap != NULL);
   SaveLevelThumbnail();
-  if (PlayerProfile* profile = Profiles.Current) {
+  // A map named on the command line never takes the place of the player's
+  // own interrupted town.
+  if (PlayerProfile* profile = Profiles.Current; profile && !IsPlayingCommandLineMap) {
     String folder = GetProfileFolder();
     MakeFolders(folder);
     if (IsPlayingCareer) {
@@ -249,7 +266,7 @@ void MyGameApp::ExitLevel() {
 }
 
 String MyGameApp::GetThumbnailPath() const {
-  if (!Profiles.Current) return String();
+  if (!Profiles.Current || IsPlayingCommandLineMap) return String();
   const LevelProgression& levels = LevelProgression::Current();
   const PlayerProfile& profile = *Profiles.Current;
   int level = IsPlayingCareer ? profile.Career.CurrentLevel : profile.Sandbox.CurrentLevel;
@@ -308,6 +325,14 @@ void MyGameApp::OnVictory() {
 void MyGameApp::CompleteLevel() {
   TESSEL_ASSERT(Profiles.Current != NULL);
   TESSEL_ASSERT(TheMap != NULL);
+  if (IsPlayingCommandLineMap) {
+    // Played for itself: no result, record or progress; back to the menu.
+    PrintLog("Level '%s' completed on day %i.\n", TheMap->LevelName, TheMap->Day);
+    CloseLevel();
+    IsPlayingCommandLineMap = false;
+    ShowMainMenu(true);
+    return;
+  }
   PlayerProfile& profile = *Profiles.Current;
   const Balance& balance = Balance::Current();
   const LevelProgression& levels = LevelProgression::Current();

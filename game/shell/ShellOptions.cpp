@@ -44,7 +44,7 @@ const char* ShellHelpText() {
          "\n"
          "Game options:\n"
          "  -lang <language>    play in this language (a column of the text table)\n"
-         "  -map <level>        start this level directly\n"
+         "  -map <level>        play this level on its own, outside the player's progress\n"
          "  -nomenu             skip the menus\n"
          "\n"
          "Demos:\n"
@@ -55,7 +55,8 @@ const char* ShellHelpText() {
          "  --capture <file>    write the last frame as a PNG file (with no --frames: after one frame)\n"
          "  --help              show this text\n"
          "\n"
-         "Keys: Alt+Enter toggles full screen, Alt+F4 or Escape closes the window.\n"
+         "Keys: Alt+Enter toggles full screen; Escape opens the pause menu in a level;\n"
+         "closing the window (Alt+F4) asks before the game quits.\n"
          "Without a display the game runs on SDL's offscreen driver.\n";
 }
 

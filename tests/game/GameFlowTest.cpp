@@ -2,17 +2,23 @@
 // real profile, record and save files: start, leave, continue, restart,
 // complete, skip the tutorial; and what a fresh or hostile user folder does.
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "game/GameAppFixture.h"
 #include "game/rules/LevelProgression.h"
 #include "game/shell/Trophies.h"
 #include "game/shell/screens/MainMenuScreen.h"
+#include "game/shell/screens/SandboxScreen.h"
 #include "game/shell/screens/company/CompanyScreen.h"
 #include "game/town/Map.h"
 #include "game/town/MapGoal.h"
 #include "game/town/Office.h"
+#include "game/ui/Button.h"
 #include "game/ui/MessageDialog.h"
+#include "game/ui/hud/Hud.h"
+#include "game/ui/hud/HudLayout.h"
 #include "support/CapturedLog.h"
 #include "tessel/text/LocalizedText.h"
 #include "tessel/widgets/WidgetManager.h"
@@ -187,17 +193,47 @@ TEST_F(GameFlow, AHostileProfileIsBroughtWithinTheLevelLists) {
   EXPECT_LT(profile.Sandbox.CurrentLevel, LevelProgression::Current().Sandbox.GetSize());
 }
 
-TEST_F(GameFlow, AMapNoListHoldsBecomesANewSandboxMap) {
-  Start({"-map", "Meadowbrook"});
-  int sandbox = LevelProgression::Current().Sandbox.GetSize();
-  ASSERT_NE(App->TheMap, nullptr);
-  EXPECT_FALSE(App->IsPlayingCareer);
-  EXPECT_EQ(App->CommandLineMapIndex, sandbox - 1);
-  EXPECT_EQ(LevelProgression::Current().Sandbox[sandbox - 1].Name, "Meadowbrook");
-  // Its result has a place in the records and the profile.
-  WinLevel();
-  App->CompleteLevel();
-  EXPECT_NE(App->GetCurrentProfile()->GetSandboxResult(sandbox - 1), nullptr);
+// A level named on the command line is played for itself: the player's
+// sandbox progress, interrupted town, results and thumbnails stay as they
+// were, whether or not the level is a sandbox map.
+TEST_F(GameFlow, ALevelOpenedByNameLeavesThePlayersProgressAlone) {
+  for (const char* name : {"Meadowbrook", "Harbourside"}) {
+    SCOPED_TRACE(name);
+    Start({"-map", name});
+    ASSERT_NE(App->TheMap, nullptr);
+    EXPECT_FALSE(App->IsPlayingCareer);
+    EXPECT_EQ(App->TheMap->LevelName, name);
+    EXPECT_EQ(LevelProgression::Current().Sandbox.GetSize(), SandboxScreen::NumMaps) << "no sandbox map is added";
+    PlayerProfile& profile = *App->GetCurrentProfile();
+    profile.Sandbox.IsInterrupted = true;
+    profile.Sandbox.CurrentLevel = 1;
+    std::filesystem::create_directories(ProfileFile(""));
+    std::ofstream(ProfileFile("sandbox.sav"), std::ios::trunc) << "the player's own town";
+    App->TheHud->ShowSkipTutorialButton(true);
+    EXPECT_FALSE(App->TheHud->FindButton(HUDBUTTON_SkipTutorial) &&
+                 App->TheHud->FindButton(HUDBUTTON_SkipTutorial)->IsVisible())
+        << "no button that does nothing";
+
+    App->ExitLevel();
+    std::ifstream saved(ProfileFile("sandbox.sav"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "the player's own town");
+    EXPECT_TRUE(profile.Sandbox.IsInterrupted);
+
+    App->StartCommandLineMap();
+    App->RestartLevel();
+    ASSERT_NE(App->TheMap, nullptr);
+    EXPECT_EQ(App->TheMap->LevelName, name) << "a restart plays the same level";
+    WinLevel();
+    App->CompleteLevel();
+    EXPECT_EQ(App->TheMap, nullptr);
+    EXPECT_EQ(profile.Sandbox.NumLevelsCompleted, 0);
+    EXPECT_EQ(profile.Sandbox.CurrentLevel, 1);
+    EXPECT_TRUE(profile.Sandbox.IsInterrupted);
+    EXPECT_TRUE(profile.SandboxRecords.IsEmpty());
+    EXPECT_FALSE(FileExists(ProfileFile(std::string(name) + ".jpg")));
+    EXPECT_NE(App->TheMainMenuScreen->GetParent(), nullptr) << "back to the menu";
+    Finish();
+  }
 }
 
 // ---- quitting

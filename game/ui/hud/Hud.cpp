@@ -557,6 +557,8 @@ void Hud::HighlightHudButton(const String& item, float duration, MapSwitch* unti
 }
 
 void Hud::ShowSkipTutorialButton(bool visible) {
+  // Only a career level can be skipped: elsewhere the button would do nothing.
+  if (!Hooks.IsPlayingCareer || !Hooks.SkipTutorial) visible = false;
   if (!SkipTutorialButton) {
     if (!visible) return;
     SkipTutorialButton = new Button(HUDBUTTON_SkipTutorial, this);

@@ -72,6 +72,7 @@ protected:
     hooks.IsPlayingCareer = career;
     hooks.IsUnlocked = [](const char* name) { return LevelProgression::Current().IsUnlocked(name, 0); };
     hooks.ToggleEscapeScreen = [this] { ++EscapeScreens; };
+    hooks.SkipTutorial = [this] { ++Skips; };
     TheHud = new Hud(TheMap, hooks);
     App.TheWidgetManager->AddChild(TheHud);
     StartLevel(*TheMap, file, 2);
@@ -106,6 +107,7 @@ protected:
   Map* TheMap = nullptr;
   Hud* TheHud = nullptr;
   int EscapeScreens = 0;
+  int Skips = 0;
 };
 
 TEST_F(HudTest, TheFirstCareerLevelLocksWhatItDoesNotUnlock) {
@@ -204,6 +206,21 @@ TEST_F(HudTest, TheMenuButtonAnswersOverTheWindowsThatOpen) {
     ClickButton(HUDBUTTON_Menu);
     EXPECT_EQ(EscapeScreens, before + 1);
   }
+}
+
+// A tutorial's script asks for the skip button; only the career can skip it.
+TEST_F(HudTest, TheSkipTutorialButtonSkipsACareerTutorial) {
+  Open("Meadowbrook", true);
+  TheHud->ShowSkipTutorialButton(true);
+  ClickButton(HUDBUTTON_SkipTutorial);
+  EXPECT_EQ(Skips, 1);
+}
+
+TEST_F(HudTest, TheSkipTutorialButtonNeverShowsOutsideTheCareer) {
+  Open("Meadowbrook", false);
+  TheHud->ShowSkipTutorialButton(true);
+  Button* skip = TheHud->FindButton(HUDBUTTON_SkipTutorial);
+  EXPECT_FALSE(skip && skip->IsVisible());
 }
 
 TEST_F(HudTest, EscapeEndsAToolBeforeItOpensTheEscapeScreen) {
