@@ -277,7 +277,7 @@ void MyGameApp::Quit() {
     QuitPaused = true;
   }
   QuitDialog->SetCaption(Text("QuitConfirm.Caption"));
-  QuitDialog->SetText(Text("QuitConfirm.Text"));
+  QuitDialog->SetText(Text(TheMap && !IsLevelKeptOnLeaving() ? "QuitConfirm.TextAfresh" : "QuitConfirm.Text"));
   if (QuitDialog->IsShown()) TheWidgetManager->RemoveChild(QuitDialog.get());
   QuitDialog->Show(*TheWidgetManager);
 }

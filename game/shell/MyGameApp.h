@@ -115,6 +115,10 @@ public:
   // The HUD's menu button and the Escape key: close it when it may, else show it.
   void ToggleEscapeScreen();
   bool IsEscapeScreenShown() const;
+  // Whether the running level, left now, can be continued later: a sandbox
+  // town is; a career level starts afresh, a map named on the command line
+  // is not kept.
+  bool IsLevelKeptOnLeaving() const { return !IsPlayingCareer && !IsPlayingCommandLineMap; }
   // The escape screen's confirmed restart and leave.
   void RestartLevelFromMenu();
   void LeaveLevelToMainMenu();
@@ -164,6 +168,7 @@ public:
   bool IsLoadingFinished() const { return Loading.IsFinished(); }
   bool IsLoadingHandled() const { return LoadingHandled; }
   bool IsQuitDialogShown() const;
+  MessageDialog* GetQuitDialog() const { return QuitDialog.get(); }
   // The path of the level's thumbnail (the profile's folder).
   Tessel::String GetThumbnailPath() const;
   Tessel::String GetProfileFolder() const;

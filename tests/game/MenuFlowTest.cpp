@@ -515,12 +515,43 @@ TEST_F(EscapeFlow, LeavingSavesTheTownAndShowsTheMainMenu) {
   EXPECT_FALSE(Shown(&Screen()));
 }
 
+// Only a sandbox town waits for the player; a career level starts afresh.
+TEST_F(EscapeFlow, TheLeaveQuestionsSayWhetherTheTownWaits) {
+  struct Case {
+    bool Sandbox;
+    const char* Leave;
+    const char* Quit;
+  };
+  for (Case c : {Case{false, "EscapeScreen.ConfirmExit.TextAfresh", "QuitConfirm.TextAfresh"},
+                 Case{true, "EscapeScreen.ConfirmExit.Text", "QuitConfirm.Text"}}) {
+    SCOPED_TRACE(c.Sandbox);
+    if (c.Sandbox) {
+      App->CloseLevel();
+      Profile().Career.NumLevelsCompleted = std::min(3, CareerLevels());
+      App->StartSandboxLevel(0);
+      Frames(5);
+      App->ShowEscapeScreen();
+      Frames(20);
+    }
+    ASSERT_TRUE(Screen().PressButton(ESCAPESCREEN_Quit));
+    EXPECT_EQ(Screen().GetQuestion()->GetTextLabel().GetText(), Tessel::GetText(Tessel::String(c.Leave)));
+    Screen().GetQuestion()->OnButtonClick(1);  // no
+    ASSERT_TRUE(FramesUntil([&] { return !Screen().IsAsking(); }, 2));
+    App->Quit();
+    ASSERT_TRUE(App->IsQuitDialogShown());
+    EXPECT_EQ(App->GetQuitDialog()->GetTextLabel().GetText(), Tessel::GetText(Tessel::String(c.Quit)));
+    App->GetQuitDialog()->OnButtonClick(1);  // no
+    ASSERT_TRUE(FramesUntil([&] { return !App->GetQuitDialog()->IsShown(); }, 2));
+  }
+}
+
 TEST_F(EscapeFlow, TheMapOpenedFromALevelOnlyShowsAndLeadsBack) {
   ASSERT_TRUE(Screen().PressButton(ESCAPESCREEN_Map));
   GlobalMapScreen& map = *App->TheGlobalMapScreen;
   ASSERT_TRUE(Shown(&map));
   EXPECT_EQ(map.GetMode(), GLOBALMAP_FromLevel);
   EXPECT_FALSE(map.FindButton(GLOBALMAP_Play)->IsVisible()) << "no other level while one runs";
+  EXPECT_FALSE(Profile().Flags & PROFILEFLAG_MapTutorialSeen) << "the map's introduction asks for Play: it waits";
   Map* level = App->TheMap;
   Key(Tessel::VK_RETURN);
   map.OnButtonClick(GLOBALMAP_Play);

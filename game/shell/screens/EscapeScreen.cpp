@@ -69,7 +69,8 @@ void EscapeScreen::OnButtonClick(int identifier) {
     case ESCAPESCREEN_Map: App.ShowGlobalMap(GLOBALMAP_FromLevel); break;
     case ESCAPESCREEN_Options: App.ShowOptions(); break;
     case ESCAPESCREEN_Quit:
-      Ask(ESCAPESCREEN_QuitYes, "EscapeScreen.ConfirmExit.Caption", "EscapeScreen.ConfirmExit.Text");
+      Ask(ESCAPESCREEN_QuitYes, "EscapeScreen.ConfirmExit.Caption",
+          App.IsLevelKeptOnLeaving() ? "EscapeScreen.ConfirmExit.Text" : "EscapeScreen.ConfirmExit.TextAfresh");
       break;
     default: break;
   }

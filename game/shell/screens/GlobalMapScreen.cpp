@@ -128,7 +128,10 @@ void GlobalMapScreen::StartTutorial() {
   int assistant = profile->Assistant > 0 ? profile->Assistant : 1;
   if (Assistant->GetCharacter() != assistant) Assistant->SetCharacter(assistant, true);
   AssistantTime = 0;
+  // The map's introduction asks for Play: it waits for a map that shows it,
+  // and the trophies' introduction waits for it.
   if (!(profile->Flags & PROFILEFLAG_MapTutorialSeen)) {
+    if (Mode == GLOBALMAP_FromLevel) return;
     profile->Flags |= PROFILEFLAG_MapTutorialSeen;
     Assistant->Say(MenuText("GlobalMap.Assistant.MapTutorial"));
   } else if (!(profile->Flags & PROFILEFLAG_TrophyTutorialSeen) && profile->TrophiesAcquired != 0) {
