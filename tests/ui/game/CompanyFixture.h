@@ -44,12 +44,14 @@ public:
   void AwardTrophy(int trophy, int closeIdentifier, Tessel::ButtonListener* listener, bool viewOnly) override;
   void CloseTrophyAward() override;
   bool IsTrophyDialogShown() override { return TrophyDialogShown; }
+  void SaveProfile() override { ++Saves; }
 
   Corvanta::PlayerProfile Profile;
   Corvanta::Balance Rules;
   Corvanta::SpeakingAssistant* Assistant = nullptr;
   std::vector<std::string> Calls;
   bool TrophyDialogShown = false;
+  int Saves = 0;
   Tessel::ButtonListener* TrophyListener = nullptr;
   int TrophyCloseIdentifier = -1;
 };

@@ -216,6 +216,7 @@ TEST_F(CompanyPurchase, AnAvailableUpgradeIsConfirmedThenPaidBuiltAndCelebrated)
   ClickOn(dialog->GetButton(0));
   EXPECT_EQ(Host->Profile.OfficeUpgradesBought, Bits({OFUP_Fund, OFUP_Management}));
   EXPECT_EQ(Host->Profile.RewardPoints, 150);
+  EXPECT_EQ(Host->Saves, 1) << "the purchase is written at once";
   EXPECT_EQ(Screen->GetUpgradeToConfirm(), CompanyScreen::NoUpgrade);
   EXPECT_EQ(Screen->GetJustBought(), OFUP_Management);
   EXPECT_TRUE(Screen->GetFireworks()->IsRunning());
@@ -232,6 +233,7 @@ TEST_F(CompanyPurchase, NoKeepsThePoints) {
   EXPECT_EQ(Host->Profile.OfficeUpgradesBought, Bits({OFUP_Fund}));
   EXPECT_EQ(Host->Profile.RewardPoints, 250);
   EXPECT_EQ(Screen->GetUpgradeToConfirm(), CompanyScreen::NoUpgrade);
+  EXPECT_EQ(Host->Saves, 0);
 }
 
 TEST_F(CompanyPurchase, AnUpgradeTooDearIsExplainedNotAsked) {
@@ -362,6 +364,7 @@ TEST_F(CompanyTest, AnUnnamedCompanyIsNamedThenShownItsOffice) {
   EXPECT_EQ(dialog->GetName(), u"Bob & Co") << "typing replaces the suggestion";
   PressKey(Tessel::VK_RETURN);
   EXPECT_EQ(Host->Profile.CompanyName, u"Bob & Co");
+  EXPECT_EQ(Host->Saves, 1) << "the name is written at once";
   EXPECT_TRUE(Screen->GetFireworks()->IsRunning());
 
   EXPECT_EQ(NextLine(), Text("CompanyScreen.Assistant.NameCompany2"));

@@ -27,6 +27,9 @@ public:
   virtual void AwardTrophy(int trophy, int closeIdentifier, Tessel::ButtonListener* listener, bool viewOnly) = 0;
   virtual void CloseTrophyAward() = 0;
   virtual bool IsTrophyDialogShown() = 0;
+  // What the office changed in the profile (a purchase, the company's name)
+  // is written at once: leaving the office says the progress is saved.
+  virtual void SaveProfile() = 0;
 };
 
 }  // namespace Corvanta

@@ -346,6 +346,7 @@ void CompanyScreen::Purchase() {
   TESSEL_ASSERT(UpgradeToConfirm < OFUP_NumUpgrades);
   int upgrade = UpgradeToConfirm;
   BuyOfficeUpgrade(Profile(), upgrade, Host->GetBalance());
+  Host->SaveProfile();
   // The cards change their looks; their order waits for the next visit.
   UpdateUpgradeButtonStates();
   UpgradeToConfirm = Highlighted = NoUpgrade;
@@ -422,6 +423,7 @@ void CompanyScreen::ApplyCompanyName() {
   if (name == profile.CompanyName) return;
   bool hadName = !profile.CompanyName.empty();
   profile.CompanyName = name;
+  Host->SaveProfile();
   if (!hadName) {
     StartFireworks(NamingFireworksRect, NamingFireworksSeconds);
     LayOutOfficeAreas();

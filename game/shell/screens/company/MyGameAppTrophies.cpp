@@ -64,6 +64,7 @@ public:
   }
   void CloseTrophyAward() override { App.CloseTrophyAward(); }
   bool IsTrophyDialogShown() override { return App.IsTrophyDialogShown(); }
+  void SaveProfile() override { App.SavePlayerProfiles(); }
 
 private:
   MyGameApp& App;
