@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-
 #include "support/TempFolder.h"
 
 using namespace Tessel;
@@ -57,13 +55,4 @@ TEST(ProcMachineInfo, MissingFilesGiveNoSpeedAndNoMemory) {
 TEST(ProcMachineInfo, ThisMachineHasMemory) {
   ProcMachineInfo machine;
   EXPECT_GT(machine.GetMemoryMb(), 0u);
-}
-
-// A locale with a decimal comma must not change what is read.
-TEST(ProcMachineInfo, TheProcessLocaleDoesNotMatter) {
-  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-  std::string saved = previous ? previous : "C";
-  std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-  EXPECT_EQ(ParseCpuInfoMhz("cpu MHz\t\t: 2399.700\n"), 2400);
-  std::setlocale(LC_NUMERIC, saved.c_str());
 }

@@ -31,11 +31,18 @@ TEST(LogFile, EveryTextIsOnDiskAtOnce) {
   EXPECT_EQ(folder.Read("a.log"), "line 1\nline 2\n");
 }
 
+// A file in the way of the folder: no one, root included, can write there.
 TEST(LogFile, AnUnwritableFolderDropsTextsQuietly) {
+  Testing::TempFolder folder;
+  folder.Write("in-the-way", "a file, not a folder");
   LogFile log;
-  log.Open(String("/nonexistent-folder/x/log.txt"), false);
+  log.Open(String(folder.File("in-the-way/log.txt").c_str()), false);
   log.Write(String("lost\n"));
-  EXPECT_EQ(log.GetPath(), String("/nonexistent-folder/x/log.txt"));
+  EXPECT_EQ(folder.Read("in-the-way"), "a file, not a folder");
+  // The log goes on where it can write.
+  log.Open(String(folder.File("log.txt").c_str()), false);
+  log.Write(String("kept\n"));
+  EXPECT_EQ(folder.Read("log.txt"), "kept\n");
 }
 
 TEST(LogFile, TwoThreadsInterleaveWholeLines) {

@@ -137,7 +137,9 @@ TEST_F(Walkers, PickTheirWayAtEachCellsCentre) {
   }
 }
 
-TEST_F(Walkers, WalkOnlyOnPavementAndLeaveWhereItEnds) {
+// Where they leave is the table above and the lifted pavement below; here a
+// ring of pavement that never ends keeps them walking on it.
+TEST_F(Walkers, WalkOnlyOnPavementWithinTheirCells) {
   Build({"........", ".######.", ".#....#.", ".######.", "........"});
   std::vector<Walker*> walkers;
   for (int i = 0; i < 8; ++i) walkers.push_back(AddWalker());

@@ -1,10 +1,11 @@
-// Pictures of the clouds and windows as the player sees them, for review:
-// every widget drawn through the canvas onto a small software rasteriser
-// and written as PNG files into the folder CORVANTA_CLOUD_SNAPSHOTS names.
-// Without that variable the test is skipped.
+// cloud_snapshots <folder>: pictures of the clouds and windows as the player
+// sees them, for review (not a test): every widget drawn through the canvas
+// onto a small software rasteriser and written as PNG files into the folder.
+// The clouds' test fixture sets the scene.
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -148,12 +149,12 @@ private:
   int ColorMode = 0, BlendMode = Tessel::BLEND_Alpha;
 };
 
+std::string SnapshotFolder;
+
 class CloudSnapshotTest : public CloudTest {
 protected:
   void SetUp() override {
-    const char* folder = std::getenv("CORVANTA_CLOUD_SNAPSHOTS");
-    if (!folder) GTEST_SKIP() << "set CORVANTA_CLOUD_SNAPSHOTS to a folder to write the pictures";
-    Folder = folder;
+    Folder = SnapshotFolder;
     CloudTest::SetUp();
   }
   // Draws the manager's widgets over a lawn and writes the picture.
@@ -245,3 +246,13 @@ TEST_F(CloudSnapshotTest, CloudsAndWindows) {
 
 }  // namespace
 }  // namespace Testing
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: cloud_snapshots <folder>\n");
+    return 2;
+  }
+  Testing::SnapshotFolder = argv[1];
+  return RUN_ALL_TESTS();
+}
