@@ -84,6 +84,9 @@ public:
   // The level's goals are met and the player finishes it.
   void CompleteLevel();
   void SkipTutorial();
+  // The HUD's skip button: the tutorial's trophy first, when it is new,
+  // then the skip.
+  void OnSkipTutorialButton();
   void SaveLevelThumbnail();
 
   // ---- screens
@@ -248,6 +251,9 @@ private:
   void OnMenuButton();
   void AfterLevelClosed();
   void OnVictory();
+  // The tutorial's or the career's trophy a won career level brings, shown
+  // before the goals-completed dialog; false when there is none.
+  bool AwardVictoryTrophy();
   void CaptureLastFrame();
   void WriteStats(const char* exitReason);
   void ApplyProfileSettings();

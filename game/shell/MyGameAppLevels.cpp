@@ -204,7 +204,7 @@ void MyGameApp::AddHud() {
   };
   hooks.ToggleEscapeScreen = [this] { OnMenuButton(); };
   hooks.CompleteLevel = [this] { CompleteLevel(); };
-  if (IsPlayingCareer) hooks.SkipTutorial = [this] { SkipTutorial(); };
+  if (IsPlayingCareer) hooks.SkipTutorial = [this] { OnSkipTutorialButton(); };
   TheHud = new Hud(TheMap, hooks);
   if (Profiles.Current) TheHud->Assistant = Profiles.Current->Assistant > 0 ? Profiles.Current->Assistant : 1;
   // The HUD speaks for the scripts.
@@ -319,6 +319,8 @@ void MyGameApp::WriteStats(const char* exitReason) {
 
 void MyGameApp::OnVictory() {
   if (TheMap) PrintLog("Level '%s': every goal met on day %i.\n", TheMap->LevelName, TheMap->Day);
+  // The trophy the victory brings comes first; its Ok opens the goals' dialog.
+  if (AwardVictoryTrophy()) return;
   ShowGoalsCompleted();
 }
 

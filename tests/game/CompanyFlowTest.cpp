@@ -8,6 +8,7 @@
 #include "game/rules/LevelProgression.h"
 #include "game/shell/GameMapPresenter.h"
 #include "game/shell/Trophies.h"
+#include "game/shell/screens/DlgGoalsCompleted.h"
 #include "game/shell/screens/MainMenuScreen.h"
 #include "game/shell/screens/company/CompanyScreen.h"
 #include "game/shell/screens/company/SpeakingAssistant.h"
@@ -133,6 +134,51 @@ TEST_F(CompanyFlow, ASandboxLevelWinsNoTrophies) {
   Frames(20);
   EXPECT_FALSE(App->IsTrophyDialogShown());
   EXPECT_EQ(App->GetCurrentProfile()->TrophiesAcquired, 0u);
+}
+
+// The tutorial's and the career's trophies come at the victory, before the
+// goals' dialog: a player who plays on and leaves by the menu holds them.
+TEST_F(CompanyFlow, TheVictoryShowsItsTrophyBeforeTheGoalsDialog) {
+  Start({"-nomenu"});
+  const int last = LevelProgression::Current().Career.GetSize() - 1;
+  struct Case {
+    int Level, Trophy;
+  };
+  for (Case c : {Case{2, TROPHY_TutorialFinished}, Case{last, TROPHY_CareerFinished}}) {
+    SCOPED_TRACE(c.Level);
+    if (App->TheMap) App->CloseLevel();
+    App->StartCareerLevel(c.Level);
+    WinLevel();
+    ASSERT_TRUE(FramesUntil([&] { return App->IsTrophyDialogShown(); }, 2));
+    EXPECT_EQ(Shown(), c.Trophy);
+    EXPECT_TRUE(Holds(c.Trophy));
+    EXPECT_FALSE(App->TheGoalsCompletedDialog && App->TheGoalsCompletedDialog->GetParent()) << "the trophy first";
+    PressOk();
+    ASSERT_TRUE(FramesUntil([&] { return App->TheGoalsCompletedDialog->GetParent() != nullptr; }, 2));
+    EXPECT_TRUE(NextDialog());
+    EXPECT_FALSE(App->IsTrophyDialogShown()) << "shown once";
+    // Playing on and leaving by the menu keeps the trophy.
+    App->ExitLevel();
+    App->LoadPlayerProfiles();
+    EXPECT_TRUE(Holds(c.Trophy));
+  }
+}
+
+TEST_F(CompanyFlow, SkippingTheTutorialShowsItsTrophyFirstThenSkips) {
+  Start({"-nomenu"});
+  App->OnSkipTutorialButton();
+  ASSERT_TRUE(App->IsTrophyDialogShown());
+  EXPECT_EQ(Shown(), TROPHY_TutorialFinished);
+  ASSERT_NE(App->TheMap, nullptr) << "the tutorial waits for the Ok";
+  PressOk();
+  EXPECT_EQ(App->TheMap, nullptr);
+  EXPECT_EQ(App->GetCurrentProfile()->Career.CurrentLevel, std::min(3, LevelProgression::Current().Career.GetSize() - 1));
+  Frames(50);
+  EXPECT_NE(Shown(), TROPHY_TutorialFinished) << "shown once, not again over the office";
+  // Held already: the next skip goes at once.
+  App->StartCareerLevel(0);
+  App->OnSkipTutorialButton();
+  EXPECT_EQ(App->TheMap, nullptr);
 }
 
 TEST_F(CompanyFlow, ATrophyLookedAtFromTheMapIsNotWon) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "game/rules/Balance.h"
+#include "game/rules/LevelProgression.h"
 #include "game/shell/CareerRules.h"
 #include "game/shell/GameMapPresenter.h"
 #include "game/shell/MyGameApp.h"
@@ -31,11 +32,18 @@ namespace Corvanta {
 
 namespace {
 
-// The Ok of a trophy the application presented itself.
+// The Ok of a trophy the application presented itself; the victory's and
+// the skip's trophies lead on to what they stood before.
 class TrophyCloseListener : public ButtonListener {
 public:
   explicit TrophyCloseListener(MyGameApp& app) : App(app) {}
-  void OnButtonClick(int identifier) override { App.CloseTrophyAward(); }
+  void OnButtonClick(int identifier) override {
+    App.CloseTrophyAward();
+    if (identifier == TROPHYCLOSE_TutorialVictory || identifier == TROPHYCLOSE_CareerVictory)
+      App.ShowGoalsCompleted();
+    else if (identifier == TROPHYCLOSE_SkipTutorial)
+      App.SkipTutorial();
+  }
 
 private:
   MyGameApp& App;
@@ -155,6 +163,37 @@ void MyGameApp::CloseTrophyAward() {
     TheMap->ResumeScripts();
   }
   TrophyPausedMap = nullptr;
+}
+
+bool MyGameApp::AwardVictoryTrophy() {
+  PlayerProfile* profile = Profiles.Current;
+  if (!TheMap || !IsPlayingCareer || !profile) return false;
+  const int level = profile->Career.CurrentLevel;
+  int trophy = TROPHY_Unknown, close = 0;
+  if (level == 2 && !profile->HasTrophy(TROPHY_TutorialFinished)) {
+    trophy = TROPHY_TutorialFinished;
+    close = TROPHYCLOSE_TutorialVictory;
+  } else if (level == LevelProgression::Current().Career.GetSize() - 1 && !profile->HasTrophy(TROPHY_CareerFinished)) {
+    trophy = TROPHY_CareerFinished;
+    close = TROPHYCLOSE_CareerVictory;
+    TrophyAwardedInLevel = true;
+  }
+  if (trophy == TROPHY_Unknown) return false;
+  if (!TrophyCloser) TrophyCloser = std::make_unique<TrophyCloseListener>(*this);
+  AwardTrophy(trophy, close, TrophyCloser.get(), false);
+  return true;
+}
+
+void MyGameApp::OnSkipTutorialButton() {
+  PlayerProfile* profile = Profiles.Current;
+  if (!profile || !IsPlayingCareer || !TheMap) return;
+  if (profile->HasTrophy(TROPHY_TutorialFinished)) {
+    SkipTutorial();
+    return;
+  }
+  if (!TrophyCloser) TrophyCloser = std::make_unique<TrophyCloseListener>(*this);
+  if (IsTrophyDialogShown()) return;
+  AwardTrophy(TROPHY_TutorialFinished, TROPHYCLOSE_SkipTutorial, TrophyCloser.get(), false);
 }
 
 void MyGameApp::ShowTrophyDialog(int trophy, ButtonListener* listener, int closeIdentifier) {
