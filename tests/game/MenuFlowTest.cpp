@@ -7,6 +7,7 @@
 
 #include "game/GameAppFixture.h"
 #include "game/rules/LevelProgression.h"
+#include "game/shell/Trophies.h"
 #include "game/shell/screens/CareerEndScreen.h"
 #include "game/shell/screens/ChooseAssistantScreen.h"
 #include "game/shell/screens/DlgGoalsCompleted.h"
@@ -18,6 +19,7 @@
 #include "game/shell/screens/ProfilesDialog.h"
 #include "game/shell/screens/SandboxScreen.h"
 #include "game/shell/screens/TopScoresScreen.h"
+#include "game/shell/screens/company/TrophyButton.h"
 #include "game/shell/screens/company/TrophyDialog.h"
 #include "game/town/Map.h"
 #include "game/town/MapGoal.h"
@@ -258,6 +260,28 @@ TEST_F(MenuFlow, TheMapsFlagsFollowTheCareerAndLockedOnesCannotBeChosen) {
   Key(Tessel::VK_ESCAPE);
   EXPECT_FALSE(Shown(&map));
   EXPECT_TRUE(Shown(App->TheMainMenuScreen)) << "opened from the menus, back leads to the main menu";
+}
+
+// The shelf's trophies: held ones in colour, the others grey; each opens
+// its trophy to read, won or not.
+TEST_F(MenuFlow, TheCareerMapsShelfShowsWhichTrophiesAreHeld) {
+  StartAtMenu();
+  Profile().TrophiesAcquired = 1u << TROPHY_OneMillion;
+  App->ShowGlobalMap(GLOBALMAP_FromMenus);
+  GlobalMapScreen& map = *App->TheGlobalMapScreen;
+  ASSERT_TRUE(Shown(&map));
+  for (int trophy = 1; trophy <= GlobalMapScreen::NumTrophyButtons; ++trophy) {
+    TrophyButton* button = map.GetTrophyButton(trophy);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetParent(), &map);
+    EXPECT_EQ(button->IsHeld(), trophy == TROPHY_OneMillion) << trophy;
+    EXPECT_EQ(button->GetTrophy(), trophy);
+  }
+  TrophyButton& grey = *map.GetTrophyButton(TROPHY_Population);
+  grey.OnClick();
+  ASSERT_TRUE(App->IsTrophyDialogShown());
+  EXPECT_EQ(App->TheTrophyDialog->GetTrophy(), TROPHY_Population);
+  EXPECT_FALSE(Profile().HasTrophy(TROPHY_Population)) << "looked at, not won";
 }
 
 TEST_F(MenuFlow, TheSandboxStaysShutUntilTheCareerOpensIt) {

@@ -7,6 +7,7 @@
 #include "game/shell/MyGameApp.h"
 #include "game/shell/Resources.h"
 #include "game/shell/Trophies.h"
+#include "game/shell/screens/company/TrophyButton.h"
 #include "game/ui/characters/AssistantHint.h"
 #include "game/ui/clouds/LevelInfoCloud.h"
 #include "tessel/Exception.h"
@@ -24,28 +25,12 @@ namespace {
 constexpr RectF CaptionRect{312, 8, 400, 30};
 constexpr RectF TitleRect{332, 40, 360, 24};
 constexpr RectF BrownFace{4, 2, 228, 49};
-// The shelf: ten 64 x 64 buttons 52 pixels apart, centred on the screen.
-constexpr float ShelfX = 512 - 52 * 5 + 26 - 32, ShelfY = 690, ShelfStep = 52;
-#define TROPHY_ROW(n, name)                                                                                           \
-  {GLOBALMAP_FirstTrophy + (n), ShelfX + ShelfStep * (n), ShelfY, "images/Interface/Map/" name, MENUART_States,       \
-   nullptr, MENUFONT_Default, 0, {}, 0, 64, 64}
 constexpr MenuButtonRow Layout[] = {
     {GLOBALMAP_Back, 14, 698, "Images/Interface/MainMenu/BtnBrown", MENUART_States, "GlobalMap.Back", MENUFONT_Bold13,
      MenuLightCaption, BrownFace},
     {GLOBALMAP_Play, 774, 698, "Images/Interface/MainMenu/BtnBlue", MENUART_States, "GlobalMap.Play", MENUFONT_Bold13,
      MenuLightCaption, BrownFace},
-    TROPHY_ROW(0, "Rank1"),
-    TROPHY_ROW(1, "Rank2"),
-    TROPHY_ROW(2, "Rank3"),
-    TROPHY_ROW(3, "Rank4"),
-    TROPHY_ROW(4, "BestHouse"),
-    TROPHY_ROW(5, "OneMillion"),
-    TROPHY_ROW(6, "BigPopulation"),
-    TROPHY_ROW(7, "Appearance"),
-    TROPHY_ROW(8, "BestAppearance"),
-    TROPHY_ROW(9, "CareerFinished"),
 };
-#undef TROPHY_ROW
 
 // The trophies' text keys, by trophy.
 constexpr const char* TrophyKeys[TROPHY_NumTrophies] = {
@@ -65,6 +50,14 @@ std::span<const MenuButtonRow> GlobalMapScreen::GetLayout() { return Layout; }
 
 GlobalMapScreen::GlobalMapScreen(MyGameApp& app) : MenuPanel(0, false), App(app) {
   BuildButtons(Layout);
+  // The shelf along the bottom edge, trophies 1..10.
+  for (int kind = 1; kind <= NumTrophyButtons; ++kind) {
+    auto* button = new TrophyButton(kind, this);
+    Vector2 at = TrophyButton::GetShelfPosition(kind);
+    button->SetPosition(at.X, at.Y);
+    AddChild(button);
+    TrophyButtons[kind - 1] = button;
+  }
   DefaultButton = GLOBALMAP_Play;
   CancelButton = GLOBALMAP_Back;
 }
@@ -106,18 +99,9 @@ void GlobalMapScreen::OnShown() {
 // what they ask for.
 void GlobalMapScreen::UpdateTrophyButtons() {
   const PlayerProfile* profile = App.GetCurrentProfile();
-  for (int i = 0; i < NumTrophyButtons; ++i) {
-    const MenuButtonRow& row = Layout[2 + i];
-    int trophy = GetTrophyOfButton(row.Id);
-    Button* button = FindButton(row.Id);
-    String base(row.Picture);
-    Bitmap* grey = Resources.Image(base + "_disabled");
-    if (profile && profile->HasTrophy(trophy)) {
-      Bitmap* normal = Resources.Image(base + "_normal");
-      button->SetImages(normal, normal, grey, Resources.Image(base + "_over"));
-    } else if (grey) {
-      button->SetImages(grey, grey, grey, grey);
-    }
+  for (TrophyButton* button : TrophyButtons) {
+    const int trophy = button->GetTrophy();
+    button->SetHeld(profile && profile->HasTrophy(trophy));
     if (!button->GetToolTip() && Resources.FontDefault) button->SetToolTipText(MenuText(TrophyKeys[trophy]));
   }
 }

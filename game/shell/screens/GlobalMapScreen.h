@@ -13,6 +13,7 @@
 // (1), the map is only looked at: it has no Play (a level runs), and Back
 // returns to the escape screen beneath. Return plays, escape goes back.
 
+#include <array>
 #include <functional>
 
 #include "game/shell/screens/MenuPanel.h"
@@ -23,6 +24,7 @@ namespace Corvanta {
 class AssistantHint;
 class LevelInfoCloud;
 class MyGameApp;
+class TrophyButton;
 
 enum GlobalMapButton : int {
   GLOBALMAP_Back = 0,
@@ -62,6 +64,8 @@ public:
   Tessel::WideString GetTitle() const;
   // The trophy a shelf button shows (trophies 1..10).
   static int GetTrophyOfButton(int identifier) { return identifier - GLOBALMAP_FirstTrophy + 1; }
+  // The shelf's button of trophy 1..10.
+  TrophyButton* GetTrophyButton(int trophy) const { return TrophyButtons[static_cast<size_t>(trophy - 1)]; }
   AssistantHint* GetAssistant() const { return Assistant; }
   LevelInfoCloud* GetCloud() const { return Cloud; }
 
@@ -94,6 +98,7 @@ private:
   float AssistantTime = 0;
   AssistantHint* Assistant = nullptr;  // children, made with the first showing
   LevelInfoCloud* Cloud = nullptr;
+  std::array<TrophyButton*, NumTrophyButtons> TrophyButtons{};  // children
 };
 
 }  // namespace Corvanta

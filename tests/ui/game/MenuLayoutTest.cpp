@@ -155,8 +155,6 @@ TEST_F(MenuLayout, TheButtonsCarryTheirAgreedIdentifiers) {
     ASSERT_NE(row, nullptr) << c.Table << " " << c.Id;
     EXPECT_STREQ(row->TextKey, c.TextKey) << c.Table << " " << c.Id;
   }
-  for (int id = GLOBALMAP_FirstTrophy; id < GLOBALMAP_FirstTrophy + GlobalMapScreen::NumTrophyButtons; ++id)
-    EXPECT_NE(FindMenuRow(GlobalMapScreen::GetLayout(), id), nullptr) << "trophy button " << id;
   EXPECT_EQ(GlobalMapScreen::GetTrophyOfButton(GLOBALMAP_FirstTrophy), 1);
   EXPECT_EQ(GlobalMapScreen::GetTrophyOfButton(GLOBALMAP_FirstTrophy + 9), 10);
   for (int id = SANDBOX_FirstMap; id < SANDBOX_FirstMap + SandboxScreen::NumMaps; ++id)

@@ -176,9 +176,10 @@ bool MyGameApp::AwardVictoryTrophy() {
   } else if (level == LevelProgression::Current().Career.GetSize() - 1 && !profile->HasTrophy(TROPHY_CareerFinished)) {
     trophy = TROPHY_CareerFinished;
     close = TROPHYCLOSE_CareerVictory;
-    TrophyAwardedInLevel = true;
   }
   if (trophy == TROPHY_Unknown) return false;
+  // The office mentions it, as it does the trophies won while building.
+  TrophyAwardedInLevel = true;
   if (!TrophyCloser) TrophyCloser = std::make_unique<TrophyCloseListener>(*this);
   AwardTrophy(trophy, close, TrophyCloser.get(), false);
   return true;
@@ -193,6 +194,7 @@ void MyGameApp::OnSkipTutorialButton() {
   }
   if (!TrophyCloser) TrophyCloser = std::make_unique<TrophyCloseListener>(*this);
   if (IsTrophyDialogShown()) return;
+  TrophyAwardedInLevel = true;
   AwardTrophy(TROPHY_TutorialFinished, TROPHYCLOSE_SkipTutorial, TrophyCloser.get(), false);
 }
 
