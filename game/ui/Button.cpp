@@ -314,7 +314,7 @@ void Button::OnDraw(Canvas& canvas) {
       if (text.empty()) continue;
       float x = std::trunc((Width - static_cast<float>(BottomFont->MeasureText(text))) / 2);
       BottomFont->DrawText(canvas, x, y, text, WithAlpha(BottomTextColor));
-      y += static_cast<float>(BottomFont->Height);
+      y += BottomLineStep > 0 ? BottomLineStep : static_cast<float>(BottomFont->Height);
     }
   }
 }

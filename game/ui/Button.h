@@ -57,6 +57,7 @@ public:
   void SetCaptionRect(const Tessel::RectF& rect, bool isHitArea);
   // Texts under the button in the bottom font, centred on it.
   void SetBottomText(int index, const Tessel::WideString& text);
+  const Tessel::WideString& GetBottomText(int index) const { return BottomTexts[index]; }
 
   void SetDisabled(bool disabled) override;
   void SetLocked(bool locked);
@@ -99,6 +100,8 @@ public:
   // Where the bottom texts start: below the button (-1), or this far down
   // inside it (a card whose picture leaves a band for them).
   float BottomTextY = -1;
+  // From one bottom text to the next: the font's height (0), or this.
+  float BottomLineStep = 0;
   // Multiplied into every colour.
   float Alpha = 1;
   bool IsSilent = false;

@@ -51,20 +51,6 @@ public:
   Map* TheMap;
 };
 
-// The first two lines of a construction button's text entry: a one-line
-// entry fills the second line.
-void SplitCaption(const WideString& text, WideString& first, WideString& second) {
-  size_t feed = text.find(u'\n');
-  if (feed == WideString::npos) {
-    first.clear();
-    second = text;
-    return;
-  }
-  first = text.substr(0, feed);
-  size_t next = text.find(u'\n', feed + 1);
-  second = text.substr(feed + 1, next == WideString::npos ? WideString::npos : next - feed - 1);
-}
-
 }  // namespace
 
 Hud::Hud(Map* map, const HudHooks& hooks) : TheMap(map), Hooks(hooks) {
@@ -181,15 +167,9 @@ void Hud::OnAttach() {
       button->SetImages(Resources.Image(base + "Buttons_normal"), Resources.Image(base + "Buttons_pressed"),
                         Resources.Image(base + "Buttons_disabled"), Resources.Image(base + "Buttons_over"), source);
       button->SetPosition(static_cast<float>(column) * ConstructionButtonWidth + 6, ConstructionButtonY);
-      WideString first, second;
-      SplitCaption(texts.GetText(String(row->Key)), first, second);
       const BuildingBalance& kind = balance.GetBuilding(row->Kind);
-      // The card leaves a dark band from y 35 for three short lines.
-      button->BottomFont = Resources.FontTrebuchetMicro;
-      button->BottomTextY = 35;
-      button->SetBottomText(0, first);
-      button->SetBottomText(1, second);
-      button->SetBottomText(2, Tessel::FormatMoney(kind.Levels[0].Value));
+      SetCardTexts(*button, Resources.FontTrebuchetMicro, texts.GetText(String(row->Key)),
+                   Tessel::FormatMoney(kind.Levels[0].Value));
       WideString tip = texts.GetText(String(row->Key)) + u"\n" + texts.GetText(GetKindDescriptionKey(row->Kind));
       button->SetToolTipText(tip);
       ++column;

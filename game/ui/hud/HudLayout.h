@@ -6,6 +6,11 @@
 #include <cstdint>
 
 #include "game/rules/BuildingKind.h"
+#include "tessel/WideText.h"
+
+namespace Tessel {
+class Font;
+}
 
 namespace Corvanta {
 
@@ -57,6 +62,13 @@ constexpr ConstructionButtonRow ConstructionButtons[] = {
 constexpr int NumPages = 3;
 constexpr float ConstructionButtonY = 693;
 constexpr float ConstructionButtonWidth = 84, ConstructionButtonHeight = 64;
+// The dark band at the bottom of a construction card, for its name and price.
+constexpr float CardTextTop = 35, CardTextBottom = 59;
+
+class Button;
+// The card's name (its text entry's first one or two lines) and price, laid
+// out in the band.
+void SetCardTexts(Button& card, Tessel::Font* font, const Tessel::WideString& name, const Tessel::WideString& price);
 
 struct PageTab {
   int Id;

@@ -23,6 +23,7 @@
 #include "tessel/app/GameAppBase.h"
 #include "tessel/app/HeadlessPlatform.h"
 #include "tessel/app/VirtualKeys.h"
+#include "tessel/graphics/Font.h"
 #include "tessel/text/LocalizedText.h"
 #include "tessel/widgets/WidgetManager.h"
 #include "ui/game/GameUiSupport.h"
@@ -124,6 +125,41 @@ TEST_F(HudTest, TheFirstCareerLevelLocksWhatItDoesNotUnlock) {
   ASSERT_FALSE(Presenter.Hints.empty());
   EXPECT_EQ(Presenter.Hints.back(), "AssistantHint.LockedBuilding");
   EXPECT_EQ(TheMap->GetTool(), MAPTOOL_None);
+}
+
+// The card's band holds its name and price: every line of a card inside
+// the card's width and above the band's foot.
+void ExpectTextsInTheBand(const Button& card, const std::string& name) {
+  Tessel::Font& font = *card.BottomFont;
+  float y = card.BottomTextY;
+  const float step = card.BottomLineStep > 0 ? card.BottomLineStep : static_cast<float>(font.Height);
+  int lines = 0;
+  for (int i = 0; i < Button::MaxBottomTexts; ++i) {
+    const Tessel::WideString& text = card.GetBottomText(i);
+    if (text.empty()) continue;
+    EXPECT_LE(font.MeasureText(text), card.Width - 4) << name << " line " << i;
+    EXPECT_GE(y, CardTextTop - 4) << name << " line " << i;
+    EXPECT_LE(y + static_cast<float>(font.Height) - 1, CardTextBottom) << name << " line " << i << " below the band";
+    y += step;
+    ++lines;
+  }
+  EXPECT_GE(lines, 2) << name << ": a name and a price";
+}
+
+TEST_F(HudTest, EveryCardShowsItsWholeNameAndPriceInItsBand) {
+  Open("Harbourside", false);
+  for (const ConstructionButtonRow& row : ConstructionButtons) {
+    Button* card = TheHud->FindButton(row.Id);
+    ASSERT_NE(card, nullptr) << row.Key;
+    ASSERT_NE(card->BottomFont, nullptr);
+    ExpectTextsInTheBand(*card, row.Key);
+  }
+  // A name a language writes on two lines still leaves the price in the band.
+  Button& card = *TheHud->FindButton(ConstructionButtons[0].Id);
+  SetCardTexts(card, card.BottomFont, u"Chinese\nGarden", u"$12,000");
+  ExpectTextsInTheBand(card, "two lines");
+  EXPECT_EQ(card.GetBottomText(0), u"Chinese");
+  EXPECT_EQ(card.GetBottomText(2), u"$12,000");
 }
 
 TEST_F(HudTest, TheSandboxHasEverythingAndMoneyDecidesWhatCanBeBuilt) {
