@@ -7,6 +7,7 @@
 #include "game/town/Map.h"
 #include "game/town/MapGoal.h"
 #include "game/ui/hud/Hud.h"
+#include "game/ui/hud/HudLayout.h"
 #include "tessel/Format.h"
 #include "tessel/graphics/Canvas.h"
 #include "tessel/graphics/Font.h"
@@ -116,8 +117,14 @@ void Hud::DrawGoals(Tessel::Canvas& canvas) {
   if (!font) return;
   Bitmap* unchecked = Resources.Image("images/hud/GoalPin_unchecked");
   Bitmap* checked = Resources.Image("images/hud/GoalPin_checked");
-  float y = 685;
-  float line = static_cast<float>(font->Height);
+  float y = GoalsTop;
+  // A long goal takes two lines; five goals or more draw their lines closer
+  // so the last stays on the panel.
+  auto linesOf = [&](const WideString& text) { return font->MeasureText(text) < GoalTextWidth ? 1 : 2; };
+  int lines = 0;
+  for (MapGoal* goal : TheMap->Goals)
+    if (!goal->IsInactive && !goal->IsInvisible) lines += linesOf(goal->GetText());
+  const float line = GetGoalLineStep(lines, static_cast<float>(font->Height));
   for (MapGoal* goal : TheMap->Goals) {
     if (goal->IsInactive || goal->IsInvisible) continue;
     if (unchecked) canvas.DrawImage(unchecked, 612, y);
@@ -136,11 +143,12 @@ void Hud::DrawGoals(Tessel::Canvas& canvas) {
     }
     WideString text = goal->GetText();
     uint32_t colour = goal->IsExpert ? ExpertCyan : White;
-    if (font->MeasureText(text) < 375) {
+    if (linesOf(text) == 1) {
       font->DrawText(canvas, 634, y + 9, text, colour);
       y += line;
     } else {
-      font->DrawTextInRect(canvas, Tessel::RectF{634, y + 9, 374, 2 * line}, text, colour,
+      // The wrapped lines keep the font's own spacing; the goal still takes two steps.
+      font->DrawTextInRect(canvas, Tessel::RectF{634, y + 9, GoalTextWidth - 1, 2 * line + 2}, text, colour,
                            Tessel::ALIGN_Left | Tessel::ALIGN_Top);
       y += 2 * line;
     }

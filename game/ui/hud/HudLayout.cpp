@@ -1,5 +1,8 @@
 #include "game/ui/hud/HudLayout.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/ui/Button.h"
 
 namespace Corvanta {
@@ -8,6 +11,13 @@ const ConstructionButtonRow* FindConstructionButton(int id) {
   for (const ConstructionButtonRow& row : ConstructionButtons)
     if (row.Id == id) return &row;
   return nullptr;
+}
+
+float GetGoalLineStep(int lines, float fontHeight) {
+  if (lines <= 1) return fontHeight;
+  // The last line needs its whole height; the others only their step.
+  const float room = GoalsBottom - (GoalsTop + 9) - fontHeight;
+  return std::min(fontHeight, std::floor(room / static_cast<float>(lines - 1)));
 }
 
 // The first two lines of the name: a one-line name leaves the first empty.

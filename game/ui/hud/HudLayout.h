@@ -65,6 +65,13 @@ constexpr float ConstructionButtonWidth = 84, ConstructionButtonHeight = 64;
 // The dark band at the bottom of a construction card, for its name and price.
 constexpr float CardTextTop = 35, CardTextBottom = 59;
 
+// The goals panel in the lower right corner: the first goal's pin at
+// GoalsTop, its text 9 lower; the last line must end above GoalsBottom.
+constexpr float GoalsTop = 685, GoalsBottom = 766, GoalTextWidth = 375;
+// From one goal line to the next: the font's height while the lines fit,
+// closer when they would not.
+float GetGoalLineStep(int lines, float fontHeight);
+
 class Button;
 // The card's name (its text entry's first one or two lines) and price, laid
 // out in the band.

@@ -162,6 +162,20 @@ TEST_F(HudTest, EveryCardShowsItsWholeNameAndPriceInItsBand) {
   EXPECT_EQ(card.GetBottomText(2), u"$12,000");
 }
 
+TEST(HudGoals, LinesCloseUpSoTheLastStaysOnThePanel) {
+  const float font = 15;
+  struct Case {
+    int Lines;
+    float Step;
+  };
+  for (Case c : {Case{0, 15}, Case{1, 15}, Case{4, 15}, Case{5, 14}, Case{6, 11}}) {
+    SCOPED_TRACE(c.Lines);
+    const float step = GetGoalLineStep(c.Lines, font);
+    EXPECT_EQ(step, c.Step);
+    if (c.Lines > 0) EXPECT_LE(GoalsTop + 9 + static_cast<float>(c.Lines - 1) * step + font, GoalsBottom);
+  }
+}
+
 TEST_F(HudTest, TheSandboxHasEverythingAndMoneyDecidesWhatCanBeBuilt) {
   Open("Harbourside", false);
   for (const ConstructionButtonRow& row : ConstructionButtons)
