@@ -107,6 +107,16 @@ void DrawCentredText(Canvas& canvas, Font* font, const RectF& rect, const WideSt
   font->DrawText(canvas, x, y, text, color);
 }
 
+Font* FitFont(std::span<Font* const> fonts, const WideString& text, float width) {
+  Font* fitting = nullptr;
+  for (Font* font : fonts) {
+    if (!font) continue;
+    fitting = font;
+    if (static_cast<float>(font->MeasureText(text)) <= width) break;
+  }
+  return fitting;
+}
+
 void DrawMenuOffice(Canvas& canvas, const PlayerProfile* profile) {
   OfficeView view;
   if (profile) {

@@ -80,6 +80,9 @@ void DrawMenuPictures(Tessel::Canvas& canvas, std::span<const MenuPictureRow> ro
 // One line of text centred in a rectangle (titles, captions).
 void DrawCentredText(Tessel::Canvas& canvas, Tessel::Font* font, const Tessel::RectF& rect,
                      const Tessel::WideString& text, uint32_t color);
+// The first of the fonts, largest first, in which the text is no wider than
+// the width; the last when none is. Null fonts are passed over.
+Tessel::Font* FitFont(std::span<Tessel::Font* const> fonts, const Tessel::WideString& text, float width);
 // The row of that identifier, or null.
 const MenuButtonRow* FindMenuRow(std::span<const MenuButtonRow> rows, int id);
 

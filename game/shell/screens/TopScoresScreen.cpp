@@ -64,6 +64,8 @@ constexpr uint32_t HeaderColor = MenuTitleColor;
 
 std::span<const MenuButtonRow> TopScoresScreen::GetLayout() { return Layout; }
 
+std::array<Font*, 2> TopScoresScreen::TownPlateFonts() { return {Resources.FontBold22, Resources.Font16}; }
+
 TopScoresScreen::TopScoresScreen(MyGameApp& app) : MenuPanel(0, false), App(app) {
   BuildButtons(Layout);
   DefaultButton = TOPSCORES_Back;
@@ -173,10 +175,13 @@ void TopScoresScreen::OnDraw(Canvas& canvas) {
   const LevelProgression& levels = LevelProgression::Current();
   if (CareerTab)
     DrawCentredText(canvas, Resources.FontBold22, CareerTitleRect, MenuText("TopScores.Caption"), MenuTitleColor);
-  else
-    DrawCentredText(canvas, Resources.FontBold22, TownRect,
-                    Town < levels.Sandbox.GetSize() ? levels.Sandbox[Town].DisplayName : FormatWide(u"%i", Town + 1),
-                    MenuTitleColor);
+  else {
+    // A long name takes the smaller font rather than leave its plate.
+    const WideString town =
+        Town < levels.Sandbox.GetSize() ? levels.Sandbox[Town].DisplayName : FormatWide(u"%i", Town + 1);
+    DrawCentredText(canvas, FitFont(TownPlateFonts(), town, TownPlateTextWidth), TownRect,
+                    town, MenuTitleColor);
+  }
 
   std::span<const Column> columns = CareerTab ? std::span<const Column>(CareerColumns) : std::span<const Column>(SandboxColumns);
   Array<const char*> keys = GetColumnKeys();

@@ -10,6 +10,8 @@
 // Back returns to where the screen was opened from (the sandbox screen
 // after a sandbox town, else the main menu); return and escape press it.
 
+#include <array>
+
 #include "game/shell/screens/MenuPanel.h"
 #include "tessel/Array.h"
 
@@ -30,6 +32,10 @@ enum TopScoresButton : int {
 class TopScoresScreen : public MenuPanel {
 public:
   static constexpr int NumTowns = 6;
+  // What the town's plate holds of its width, short of its rounded ends,
+  // and the fonts its name may take, largest first.
+  static constexpr float TownPlateTextWidth = 236;
+  static std::array<Tessel::Font*, 2> TownPlateFonts();
 
   struct Row {
     Tessel::WideString Cells[4];  // by the tab's columns

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "game/rules/LevelProgression.h"
 #include "game/shell/ResourceCatalogue.h"
 #include "game/shell/Resources.h"
 #include "tessel/resources/ResourceManager.h"
@@ -20,6 +21,7 @@
 #include "game/shell/screens/SandboxScreen.h"
 #include "game/shell/screens/TopScoresScreen.h"
 #include "tessel/Format.h"
+#include "tessel/graphics/Font.h"
 #include "tessel/text/LocalizedText.h"
 #include "ui/game/GameUiSupport.h"
 
@@ -201,6 +203,26 @@ TEST(CreditsLayout, TheShippedCreditsFitTheirBand) {
   EXPECT_TRUE(lines.front().IsHeading);
   EXPECT_GE(lines.front().Y, 183);
   EXPECT_LE(lines.back().Y + 16, 183 + 443);
+}
+
+// Every sandbox town's name, in each language, stays on its plate above
+// the best players.
+TEST(TopScoresLayout, EveryTownsNameFitsItsPlate) {
+  Testing::LoadGameUiContent();
+  Tessel::LocalizedText german;
+  german.Load(CORVANTA_DATA_DIR "/Text.csv", "German");
+  const Tessel::LocalizedText* languages[] = {&Tessel::LocalizedText::Instance(), &german};
+  for (const Tessel::LocalizedText* texts : languages) {
+    for (const LevelProgressionRecord& town : LevelProgression::Current().Sandbox) {
+      const Tessel::WideString name = texts->GetText(Tessel::String("LevelName.") + town.Name);
+      Tessel::Font* font = FitFont(TopScoresScreen::TownPlateFonts(), name, TopScoresScreen::TownPlateTextWidth);
+      ASSERT_NE(font, nullptr);
+      EXPECT_LE(font->MeasureText(name), TopScoresScreen::TownPlateTextWidth) << Tessel::ToUtf8(name);
+    }
+  }
+  // The title's own font where the name is short enough.
+  EXPECT_EQ(FitFont(TopScoresScreen::TownPlateFonts(), u"Snowfield", TopScoresScreen::TownPlateTextWidth),
+            Resources.FontBold22);
 }
 
 // ---- the level's end
