@@ -170,8 +170,7 @@ void Hud::OnAttach() {
       const BuildingBalance& kind = balance.GetBuilding(row->Kind);
       SetCardTexts(*button, Resources.FontTrebuchetMicro, texts.GetText(String(row->Key)),
                    Tessel::FormatMoney(kind.Levels[0].Value));
-      WideString tip = texts.GetText(String(row->Key)) + u"\n" + texts.GetText(GetKindDescriptionKey(row->Kind));
-      button->SetToolTipText(tip);
+      // No tool tip: the kind's cloud tells the kind while the card is hovered.
       ++column;
     }
   }

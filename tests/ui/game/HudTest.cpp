@@ -176,6 +176,21 @@ TEST(HudGoals, LinesCloseUpSoTheLastStaysOnThePanel) {
   }
 }
 
+// The kind's cloud tells the kind under the mouse; a tool tip would cover
+// it and say the same.
+TEST_F(HudTest, AHoveredCardShowsItsKindsCloudAndNoToolTip) {
+  Open("Harbourside", false);
+  for (const ConstructionButtonRow& row : ConstructionButtons) {
+    Button* card = TheHud->FindButton(row.Id);
+    EXPECT_EQ(card->GetToolTip(), nullptr) << row.Key;
+  }
+  Button* card = TheHud->FindButton(ConstructionButtons[0].Id);
+  Tessel::Vector2 at = card->GetScreenPosition();
+  App.TheWidgetManager->OnMouseMove(static_cast<int>(at.X + 20), static_cast<int>(at.Y + 20));
+  Frames(20);
+  EXPECT_FALSE(card->IsToolTipShown());
+}
+
 TEST_F(HudTest, TheSandboxHasEverythingAndMoneyDecidesWhatCanBeBuilt) {
   Open("Harbourside", false);
   for (const ConstructionButtonRow& row : ConstructionButtons)
