@@ -9,6 +9,7 @@
 #include "game/shell/Trophies.h"
 #include "game/shell/screens/company/CompanyLayout.h"
 #include "game/shell/screens/company/CompanyNameDialog.h"
+#include "game/ui/clouds/OfficeUpgradeInfoCloud.h"
 #include "game/shell/screens/company/FireworksEffect.h"
 #include "game/shell/screens/company/OfficePicture.h"
 #include "game/shell/screens/company/UpgradeButton.h"
@@ -246,6 +247,24 @@ TEST_F(CompanyPurchase, AnUpgradeTooDearIsExplainedNotAsked) {
   EXPECT_TRUE(Screen->GetConfirmDialog() == nullptr || !Screen->GetConfirmDialog()->IsShown());
   EXPECT_EQ(Line(), Text("CompanyScreen.Assistant.NotEnoughPoints"));
   EXPECT_EQ(Host->Profile.OfficeUpgradesBought, Bits({OFUP_Fund}));
+}
+
+// The card's cloud makes way for the assistant's word on it, and comes back
+// for the next card.
+TEST_F(CompanyPurchase, TheCloudOfACardBeingExplainedStaysAway) {
+  Host->Profile.RewardPoints = 50;
+  Visit();
+  Run(0.6f);
+  UpgradeButton& card = Screen->GetUpgradeButton(OFUP_Management);
+  Tessel::Vector2 at = card.LocalToScreen(card.Width / 2, card.Height / 2);
+  MoveTo(at.X, at.Y);
+  Run(0.5f);
+  ASSERT_NE(Screen->GetUpgradeCloud(), nullptr);
+  EXPECT_TRUE(Screen->GetUpgradeCloud()->IsShowing()) << "the hovered card's cloud";
+  ClickOn(card);
+  EXPECT_EQ(Line(), Text("CompanyScreen.Assistant.NotEnoughPoints"));
+  Run(1);
+  EXPECT_FALSE(Screen->GetUpgradeCloud()->IsShowing()) << "the speech is not covered";
 }
 
 TEST_F(CompanyPurchase, AnUpgradeLockedOnlyByTheCareerSaysHowFarToGo) {

@@ -363,6 +363,9 @@ void CompanyScreen::OnButtonDisabledClick(int identifier) {
 
 void CompanyScreen::ExplainUpgrade(int upgrade) {
   WideString explanation = ExplainUnavailableUpgrade(Profile(), upgrade, Host->GetBalance());
+  // The card's cloud would cover what the assistant says of it.
+  ExplainedUpgrade = upgrade;
+  if (Cloud && Cloud->IsShowing()) Cloud->Hide();
   SpeakingAssistant& assistant = BringAssistant();
   assistant.Say(explanation, SPEECH_Timed);
 }
@@ -496,10 +499,12 @@ void CompanyScreen::UpdateHover(float dt) {
 
   if (upgrade != HoveredUpgrade) {
     HoveredUpgrade = upgrade;
+    ExplainedUpgrade = NoUpgrade;
     HoverTime = 0;
     if (Cloud && Cloud->IsShowing()) Cloud->Hide();
   }
-  if (upgrade != NoUpgrade) {
+  // The card the assistant explains keeps its cloud away from the speech.
+  if (upgrade != NoUpgrade && upgrade != ExplainedUpgrade) {
     HoverTime += dt;
     if (HoverTime > CloudDelaySeconds && (!Cloud || !Cloud->IsShowing() || Cloud->GetUpgrade() != upgrade)) {
       if (!Cloud) Cloud = std::make_unique<OfficeUpgradeInfoCloud>();

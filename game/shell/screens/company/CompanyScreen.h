@@ -162,6 +162,8 @@ private:
   int UpgradeToConfirm = NoUpgrade;
   int Highlighted = NoUpgrade;
   int HoveredUpgrade = NoUpgrade;
+  // The hovered card the assistant is explaining: its cloud stays away.
+  int ExplainedUpgrade = NoUpgrade;
   float HoverTime = 0, HighlightTime = 0;
   int FirstVisible = 0;
   UpgradeOrder Sorted{};
