@@ -199,6 +199,8 @@ void Hud::OnAttach() {
 
 void Hud::BringToFront(Tessel::Widget* widget) {
   Widget::BringToFront(widget);
+  // A tutorial speech about the window stays readable over it.
+  if (Speakers && widget != Speakers && widget != MenuButton && HasChild(Speakers)) Widget::BringToFront(Speakers);
   if (MenuButton && widget != MenuButton && HasChild(MenuButton) && MenuButton->IsVisible())
     Widget::BringToFront(MenuButton);
 }

@@ -64,8 +64,9 @@ public:
   void OnDetach() override;
   void OnUpdate(float dt) override;
   void OnDraw(Tessel::Canvas& canvas) override;
-  // A window raised over the panels never covers the menu button: it is
-  // raised again after it, so the pause menu opens from any window.
+  // A window raised over the panels never covers the speakers nor the menu
+  // button: they are raised again after it, so a tutorial speech about the
+  // window stays readable and the pause menu opens from any window.
   void BringToFront(Tessel::Widget* widget) override;
   // The application's raw key presses (the map has the keyboard focus).
   void OnKeyDown(int virtualKey) override;

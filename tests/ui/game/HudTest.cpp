@@ -16,6 +16,7 @@
 #include "game/town/MapGoal.h"
 #include "game/town/MapPresenter.h"
 #include "game/town/Office.h"
+#include "game/ui/characters/SpeechLayer.h"
 #include "game/ui/hud/BuildingMenuBar.h"
 #include "game/ui/hud/Hud.h"
 #include "game/ui/hud/HudLayout.h"
@@ -251,7 +252,7 @@ TEST_F(HudTest, TheTutorialFilterLetsOnlyItsMaskThroughButNeverStopsTheMenu) {
 }
 
 // The building window and the unlock window come to the front when they
-// open; the menu button stays above them and answers.
+// open; the speakers and the menu button stay above them, which answers.
 TEST_F(HudTest, TheMenuButtonAnswersOverTheWindowsThatOpen) {
   Open("Harbourside", false);
   struct Case {
@@ -268,6 +269,8 @@ TEST_F(HudTest, TheMenuButtonAnswersOverTheWindowsThatOpen) {
     c.Open();
     Frames(10);
     EXPECT_EQ(TheHud->GetLastChild(), TheHud->FindButton(HUDBUTTON_Menu));
+    EXPECT_EQ(TheHud->GetLastChild()->GetPreviousSibling(), static_cast<Tessel::Widget*>(TheHud->GetSpeakers()))
+        << "a speech stays over it";
     ClickButton(HUDBUTTON_Menu);
     EXPECT_EQ(EscapeScreens, before + 1);
   }
