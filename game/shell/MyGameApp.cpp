@@ -7,6 +7,7 @@
 #include "game/script/HeadlessScriptHost.h"
 #include "game/script/LevelGoals.h"
 #include "game/shell/CheatsManager.h"
+#include "game/shell/CursorKind.h"
 #include "game/shell/GameMapPresenter.h"
 #include "game/shell/PngFile.h"
 #include "game/shell/Resources.h"
@@ -18,6 +19,7 @@
 #include "game/town/Map.h"
 #include "game/ui/ControlResources.h"
 #include "game/ui/MessageDialog.h"
+#include "game/ui/hud/Hud.h"
 #include "tessel/Log.h"
 #include "tessel/app/UserDataFolder.h"
 #include "tessel/audio/AudioEngine.h"
@@ -233,21 +235,18 @@ void MyGameApp::CaptureLastFrame() {
 // ---- the cursor
 
 int MyGameApp::ChooseCursorKind() const {
-  if (!TheMap) return 0;
-  bool overMap = TheMap->IsHovered();
-  if (!overMap) return 0;
-  bool valid = TheMap->IsToolTargetValid();
-  switch (TheMap->GetTool()) {
-    case MAPTOOL_Construct: return valid ? 0 : 3;
-    case MAPTOOL_Road: return valid ? 2 : 6;
-    case MAPTOOL_Demolish: {
-      const MapSquare* square = TheMap->GetHoveredSquare();
-      bool target = square && (square->Entity || square->IsRoad);
-      return !valid && target ? 5 : 1;
-    }
-    case MAPTOOL_ShowInfo: return 7;
-    default: return 0;
+  CursorSituation situation;
+  if (TheMap) {
+    situation.InLevel = true;
+    situation.OverMap = TheMap->IsHovered();
+    situation.OverToolButton = TheHud && TheHud->IsToolButtonHovered();
+    situation.DragScrolling = TheMap->IsDragScrolling();
+    situation.Tool = TheMap->GetTool();
+    situation.TargetValid = TheMap->IsToolTargetValid();
+    const MapSquare* square = TheMap->GetHoveredSquare();
+    situation.OverBuildingOrRoad = square && (square->Entity || square->IsRoad);
   }
+  return Corvanta::ChooseCursorKind(situation);
 }
 
 void MyGameApp::UpdateCursor() {

@@ -197,6 +197,12 @@ void Hud::OnAttach() {
   SyncTools();
 }
 
+bool Hud::IsToolButtonHovered() const {
+  for (Button* button : ToolButtonsById)
+    if (button && button->IsVisible() && button->IsHovered()) return true;
+  return false;
+}
+
 void Hud::BringToFront(Tessel::Widget* widget) {
   Widget::BringToFront(widget);
   // A tutorial speech about the window stays readable over it.

@@ -120,6 +120,9 @@ public:
   // which tools and panels show.
   void RefreshAvailability();
   Button* FindButton(int identifier) const;
+  // The mouse is over the road builder's, the bulldozer's or the
+  // information tool's button.
+  bool IsToolButtonHovered() const;
   SpeechLayer* GetSpeakers() const { return Speakers; }
   bool IsConstructionLocked(BuildingKind kind) const;
 
