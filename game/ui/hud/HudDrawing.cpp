@@ -9,10 +9,12 @@
 #include "game/ui/hud/Hud.h"
 #include "game/ui/hud/HudLayout.h"
 #include "tessel/Format.h"
+#include "tessel/app/GameAppBase.h"
 #include "tessel/graphics/Canvas.h"
 #include "tessel/graphics/Font.h"
 #include "tessel/text/LocalizedText.h"
 #include "tessel/text/MoneyFormat.h"
+#include "tessel/widgets/WidgetManager.h"
 
 namespace Corvanta {
 
@@ -162,7 +164,15 @@ void Hud::DrawDebugOverlay(Tessel::Canvas& canvas) {
   int seconds = static_cast<int>(TheMap->GameTime);
   font->DrawText8(canvas, 400, top, Tessel::Format("Time: %02i:%02i", seconds / 60, seconds % 60).CStr(), White);
   font->DrawText8(canvas, 500, top, Tessel::Format("Level: %s", TheMap->LevelName).CStr(), White);
-  font->DrawText8(canvas, 800, top, Tessel::Format("Key: 0x%02x", LastRawKey).CStr(), White);
+  // The application's frame rate and texture memory; none headless.
+  const Tessel::GameAppBase* app = Tessel::TheApp;
+  const int fps = app ? static_cast<int>(std::lround(app->FrameRate)) : 0;
+  const int megabytes = app ? static_cast<int>((app->TextureMemoryInUse + (1u << 19)) >> 20) : 0;
+  font->DrawText8(canvas, 600, top, Tessel::Format("FPS: %i", fps).CStr(), White);
+  font->DrawText8(canvas, 700, top, Tessel::Format("VidMem: %iMB", megabytes).CStr(), White);
+  Tessel::Point mouse = GetManager() ? GetManager()->GetMousePosition() : Tessel::Point{-1, -1};
+  font->DrawText8(canvas, 800, top, Tessel::Format("Mouse: %i, %i, 0x%02x", mouse.X, mouse.Y, LastRawKey).CStr(),
+                  White);
   font->DrawText8(canvas, 400, top + 20, Tessel::Format("Fast Work:  %s", TheMap->InstantJobs ? "ON" : "OFF").CStr(),
                   White);
   int nextSale = static_cast<int>(std::max(0.0f, TheMap->NextRivalOfferTime - TheMap->GameTime));
