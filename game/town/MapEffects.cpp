@@ -56,10 +56,4 @@ FxExplosion* StartExplosion(Map& map, float x, float y, float scale) {
   return explosion;
 }
 
-ScreenEffect* StartScreenEffect(Map& map, ScreenEffect::Kind kind, uint32_t colour, float duration) {
-  auto* effect = new ScreenEffect(kind, colour, duration);
-  map.GetOverlay().Add(effect);
-  return effect;
-}
-
 }  // namespace Corvanta

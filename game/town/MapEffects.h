@@ -9,7 +9,6 @@
 #include "game/town/Fireworks.h"
 #include "game/town/FxExplosion.h"
 #include "game/town/PopupDollar.h"
-#include "game/town/ScreenEffect.h"
 
 namespace Corvanta {
 
@@ -25,7 +24,5 @@ Fireworks* StartConstructionFireworks(Map& map, const Building& building);
 Fireworks* StartAbilityFireworks(Map& map, const Building& building, float duration);
 // The demolition's blast at a map pixel (MapPresenter::StartExplosion).
 FxExplosion* StartExplosion(Map& map, float x, float y, float scale);
-// A fade of the whole window.
-ScreenEffect* StartScreenEffect(Map& map, ScreenEffect::Kind kind, uint32_t colour, float duration);
 
 }  // namespace Corvanta

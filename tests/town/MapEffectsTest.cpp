@@ -48,21 +48,6 @@ TEST(PopupDollarTimeline, GrowsSettlesRisesAndFadesOverOnePointThreeSeconds) {
   }
 }
 
-TEST(ScreenEffectTimeline, FadesInFromClearAndOutToClearOverItsDuration) {
-  struct Case {
-    ScreenEffect::Kind Kind;
-    float Time, Opacity;
-  };
-  const Case cases[] = {
-      {ScreenEffect::FADE_In, 0, 0},  {ScreenEffect::FADE_In, 1, 0.5f},  {ScreenEffect::FADE_In, 2, 1},
-      {ScreenEffect::FADE_Out, 0, 1}, {ScreenEffect::FADE_Out, 1, 0.5f}, {ScreenEffect::FADE_Out, 2, 0},
-  };
-  for (const Case& c : cases) {
-    ScreenEffect effect(c.Kind, 0xFF000000u, 2);
-    EXPECT_NEAR(effect.GetOpacity(c.Time), c.Opacity, 1e-5f) << c.Kind << " " << c.Time;
-  }
-}
-
 TEST_F(MapEffects, EachEffectRunsInTheOverlayAndGoesWhenItIsOver) {
   struct Case {
     const char* Name;
@@ -72,7 +57,6 @@ TEST_F(MapEffects, EachEffectRunsInTheOverlayAndGoesWhenItIsOver) {
   const std::vector<Case> cases = {
       {"money popup", [&] { return StartMoneyPopup(*map, *house); }, PopupDollar::Duration},
       {"explosion", [&] { return StartExplosion(*map, 100, 60, 2); }, FxExplosion::GetDuration()},
-      {"fade", [&] { return StartScreenEffect(*map, ScreenEffect::FADE_Out, 0xFF000000u, 0.5f); }, 0.5f},
   };
   for (const Case& c : cases) {
     MapEffect* effect = c.Start();
