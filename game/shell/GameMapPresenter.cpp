@@ -3,6 +3,7 @@
 #include "game/shell/Resources.h"
 #include "game/town/Building.h"
 #include "game/town/MapEffects.h"
+#include "game/ui/characters/SpeechLayer.h"
 #include "game/ui/hud/Hud.h"
 #include "tessel/audio/AudioInterface.h"
 #include "tessel/graphics/Canvas.h"
@@ -115,6 +116,8 @@ void GameMapPresenter::ShowVictory() {
 void GameMapPresenter::ShowHint(const char* textKey) {
   if (TheHud) TheHud->ShowHint(textKey);
 }
+
+bool GameMapPresenter::SayOfficeSpeedUpHint() { return TheHud && TheHud->GetSpeakers()->SayOfficeSpeedUpHint(); }
 
 void GameMapPresenter::ShowInfoCloud(Building* building, bool shown) {
   if (TheHud) TheHud->ShowInfoCloud(building, shown);

@@ -61,6 +61,7 @@ public:
   }
   void MoneyTransferred(int amount) override;
   void ShowHint(const char* textKey) override;
+  bool SayOfficeSpeedUpHint() override;
   void ShowInfoCloud(Building* building, bool shown) override;
   void RefreshInfoCloud(Building* building) override;
   void OpenInfoDialog(Building* building) override;

@@ -30,6 +30,13 @@ public:
   virtual void SetMusicVolumeFactor(float factor) {}
   // The assistant says the text of the key ("AssistantHint.InvalidRoad1").
   virtual void ShowHint(const char* textKey) {}
+  // The assistant tells that the office's speed-up is ready, a speech the
+  // player clicks away; false while another speaker holds the screen (the
+  // office asks again when it is selected next).
+  virtual bool SayOfficeSpeedUpHint() {
+    ShowHint("AssistantHint.OfficeSpeedUpAvailable");
+    return true;
+  }
   // Money that the player received or paid, floating over the building.
   virtual void ShowMoneyPopup(Building* building, int amount) {}
   // The bank account changed by the amount (the HUD's money counter).

@@ -202,8 +202,7 @@ void Office::OnBuildingPlaced(Building* building) {
 void Office::Select() {
   Building::Select();
   if (!HasSpeedUp() || !SpeedUpButton.IsEnabled || !Owner.HasProfile || Owner.HasSeenSpeedUpHint) return;
-  TheMap->GetPresenter().ShowHint("AssistantHint.OfficeSpeedUpAvailable");
-  Owner.HasSeenSpeedUpHint = true;
+  if (TheMap->GetPresenter().SayOfficeSpeedUpHint()) Owner.HasSeenSpeedUpHint = true;
 }
 
 // ---- saved games

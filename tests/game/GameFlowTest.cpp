@@ -8,6 +8,7 @@
 
 #include "game/GameAppFixture.h"
 #include "game/rules/LevelProgression.h"
+#include "game/rules/OfficeUpgrade.h"
 #include "game/shell/Trophies.h"
 #include "game/shell/screens/MainMenuScreen.h"
 #include "game/shell/screens/SandboxScreen.h"
@@ -17,6 +18,7 @@
 #include "game/town/Office.h"
 #include "game/ui/Button.h"
 #include "game/ui/MessageDialog.h"
+#include "game/ui/characters/SpeechLayer.h"
 #include "game/ui/hud/Hud.h"
 #include "game/ui/hud/HudLayout.h"
 #include "support/CapturedLog.h"
@@ -69,7 +71,35 @@ TEST_F(GameFlow, TheOfficeIsThePlayersAndWhatItsAssistantToldStaysTold) {
   ASSERT_NE(office, nullptr);
   EXPECT_TRUE(office->Owner.HasProfile);
   EXPECT_NE(office->CustomTitle.find(App->GetCurrentProfile()->Name), std::u16string::npos);
-  office->Owner.HasSeenSpeedUpHint = true;
+  // Ready, the speed-up is told once, by the assistant in a speech of its
+  // own; a speaker already on screen puts it off to the next selection.
+  App->GetCurrentProfile()->OfficeUpgradesBought |= 1u << OFUP_AutoService2;
+  App->CloseLevel();
+  App->StartCareerLevel(std::min(4, LevelProgression::Current().Career.GetSize() - 1));
+  office = App->TheMap->TheOffice;
+  ASSERT_TRUE(App->TheMap->GetUpgradeEffects().HasOfficeSpeedUp());
+  ASSERT_TRUE(FramesUntil([&] { return office->SpeedUpButton.IsEnabled && !App->TheMap->AreScriptsPaused(); }, 5));
+  SpeechLayer& speakers = *App->TheHud->GetSpeakers();
+  // Every line said is clicked away (the town's story is told first).
+  auto silence = [&] {
+    return FramesUntil([&] {
+      if (speakers.IsAnyPortraitVisible()) {
+        App->TheWidgetManager->OnMouseMove(300, 160);
+        App->TheWidgetManager->OnMouseDown(300, 160, 1);
+        App->TheWidgetManager->OnMouseUp(300, 160, 1);
+      }
+      return !speakers.IsAnyPortraitVisible() && !App->TheMap->IsGamePaused();
+    }, 60);
+  };
+  ASSERT_TRUE(silence());
+  App->TheHud->ShowHint("AssistantHint.LockedBuilding");
+  office->Select();
+  EXPECT_FALSE(office->Owner.HasSeenSpeedUpHint) << "put off while another speaks";
+  office->Unselect();
+  ASSERT_TRUE(silence());
+  office->Select();
+  EXPECT_TRUE(office->Owner.HasSeenSpeedUpHint);
+  EXPECT_TRUE(speakers.IsAnyPortraitVisible()) << "the assistant says it";
   App->ExitLevel();
   EXPECT_NE(App->GetCurrentProfile()->Flags & PROFILEFLAG_SpeedUpHintSeen, 0u);
   App->StartCareerLevel(-1);

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "game/rules/OfficeUpgrade.h"
+#include "game/ui/characters/TutorialArrow.h"
 #include "tessel/Geometry.h"
 
 namespace Corvanta {
@@ -129,17 +130,8 @@ const Tessel::RectF GiftFireworksRects[2] = {{343, 392, 137, 129}, {69, 496, 332
 
 // ---- pointer arrows
 
+// The directions are the tutorial arrows' own (ArrowDirection).
 constexpr int MaxPointerArrows = 5;
-enum ArrowDirection {
-  ARROW_Up,
-  ARROW_UpLeft,
-  ARROW_UpRight,
-  ARROW_Left,
-  ARROW_Right,
-  ARROW_Down,
-  ARROW_DownLeft,
-  ARROW_DownRight,
-};
 struct ArrowDirectionRow {
   float DX, DY;  // the unit vector it points along
   float Angle;   // the rotation of the picture, which points down
