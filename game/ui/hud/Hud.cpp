@@ -507,7 +507,14 @@ void Hud::OnKeyDown(int virtualKey) {
   if (virtualKey != Tessel::VK_ESCAPE) return;
   Tessel::WidgetManager* manager = GetManager();
   bool filterOn = manager && manager->IsInputFilterSet();
-  if (TheMap->GetTool() != MAPTOOL_None && !filterOn) {
+  // A key a menu holds (the pause menu it closes) is the menu's: the tool
+  // stays for the town.
+  bool townHasKeys = true;
+  if (Tessel::Widget* focus = manager ? manager->GetFocusedWidget() : nullptr) {
+    townHasKeys = focus == TheMap;
+    for (Tessel::WidgetContainer* c = focus; c && !townHasKeys; c = c->GetParent()) townHasKeys = c == this;
+  }
+  if (TheMap->GetTool() != MAPTOOL_None && !filterOn && townHasKeys) {
     ChooseTool(MAPTOOL_None);
     return;
   }

@@ -301,6 +301,21 @@ TEST_F(HudTest, EscapeEndsAToolBeforeItOpensTheEscapeScreen) {
   EXPECT_EQ(EscapeScreens, 1);
 }
 
+// The Escape that closes the pause menu is the menu's: the tool chosen
+// before the pause is still there when the town runs again.
+TEST_F(HudTest, EscapeThatAMenuHoldsLeavesTheTool) {
+  Open("Harbourside", false);
+  TheHud->ChooseTool(MAPTOOL_ShowInfo);
+  Tessel::Widget menu;  // as the pause menu holds the keys
+  menu.IsFocusable = true;
+  App.TheWidgetManager->AddChild(&menu);
+  App.TheWidgetManager->SetFocus(&menu);
+  App.DispatchWindowMessage(Tessel::WindowMessage{Tessel::MSG_KeyDown, Tessel::VK_ESCAPE, 0});
+  EXPECT_EQ(TheMap->GetTool(), MAPTOOL_ShowInfo);
+  EXPECT_EQ(EscapeScreens, 1) << "the application decides what the key does to its menu";
+  App.TheWidgetManager->RemoveChild(&menu);
+}
+
 TEST_F(HudTest, TheArrowKeysAndTheScreenEdgesScrollALargeMap) {
   Open("Harbourside", false);
   ASSERT_TRUE(TheMap->CanBeScrolled);
