@@ -21,6 +21,7 @@ add_executable(menuart
   ${CMAKE_CURRENT_LIST_DIR}/menuart/MapOverlays.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menuart/Trophies.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menuart/Sandbox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/menuart/LoadingTitle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menuart/ChooseAssistant.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menuart/EscapeScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menuart/LevelEnd.cpp
@@ -63,6 +64,11 @@ foreach(state normal pressed disabled over)
   list(APPEND menu_pictures images/Interface/Sandbox/LevelButton_${state})
 endforeach()
 list(APPEND menu_pictures images/Interface/Sandbox/LevelButtonGlow images/Interface/Sandbox/Lock)
+foreach(map RANGE 1 6)
+  list(APPEND menu_pictures images/Interface/Sandbox/MapIcon${map})
+endforeach()
+# The loading screen's picture: the game's name over a young town.
+list(APPEND menu_pictures images/interface/mainmenu/LoadingTitle)
 # CHOOSEASSISTANT_SCREEN.
 list(APPEND menu_pictures Images/Interface/ChooseAssistant/Background Images/Interface/ChooseAssistant/Buttons)
 foreach(state normal pressed over)

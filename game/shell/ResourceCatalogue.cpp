@@ -75,7 +75,7 @@ void CompanyScreen(CatalogueVisitor& v) {
   Images(v, "images/interface/company/",
          {"Title", "Top", "Bottom1", "Bottom2", "RankProgress", "UpgradeButton_base", "UpgradeButton_bought",
           "UpgradeButton_cover", "Arrows", "ButtonPlay", "ButtonMap", "Misc", "TooltipIcons"});
-  Images(v, "images/interface/mainmenu/", {"LoadingBar_full", "LoadingBar_empty"});
+  Images(v, "images/interface/mainmenu/", {"LoadingBar_full", "LoadingBar_empty", "LoadingTitle"});
   Images(v, "images/interface/company/background/",
          {"Layer0", "Layer1", "Layer2", "Fountain", "Square", "Square_base", "House1", "House2", "House3",
           "RoadPart1", "RoadPart2", "Development", "Office0", "Office1", "Office2", "Office3", "Office4",
@@ -107,6 +107,8 @@ void SandboxScreen(CatalogueVisitor& v) {
   Images(v, "Images/Interface/Sandbox/", {"Background", "Panel"});
   States(v, "images/Interface/Sandbox/LevelButton", {"normal", "pressed", "disabled", "over"});
   Images(v, "images/Interface/Sandbox/", {"LevelButtonGlow", "Lock"});
+  // Each sandbox map's own picture in its button's window.
+  Images(v, "images/Interface/Sandbox/", {"MapIcon1", "MapIcon2", "MapIcon3", "MapIcon4", "MapIcon5", "MapIcon6"});
 }
 
 void ChooseAssistantScreen(CatalogueVisitor& v) {

@@ -11,6 +11,7 @@ const Recipes& AllPictures() {
     AddGlobalMapPictures(all);
     AddTrophyButtonPictures(all);
     AddSandboxPictures(all);
+    AddLoadingTitlePicture(all);
     AddChooseAssistantPictures(all);
     AddEscapeScreenPictures(all);
     AddLevelEndPictures(all);

@@ -28,6 +28,7 @@ void AddProfilesPictures(Recipes& out);         // Profiles.cpp: profiles and op
 void AddGlobalMapPictures(Recipes& out);        // RegionMap.cpp, MapOverlays.cpp: the career map
 void AddTrophyButtonPictures(Recipes& out);     // Trophies.cpp: the map's trophy shelf
 void AddSandboxPictures(Recipes& out);          // Sandbox.cpp
+void AddLoadingTitlePicture(Recipes& out);      // LoadingTitle.cpp: the game's name while it loads
 void AddChooseAssistantPictures(Recipes& out);  // ChooseAssistant.cpp
 void AddEscapeScreenPictures(Recipes& out);     // EscapeScreen.cpp
 void AddLevelEndPictures(Recipes& out);         // LevelEnd.cpp

@@ -13,6 +13,10 @@
 //     the window under the lock).
 //   LevelButtonGlow 256 x 208, 16 px left of and 14 px above the button.
 //   Lock 56 x 64, centred on the window.
+//   MapIcon1..6 192 x 144, the window's size: each sandbox map's own
+//     landscape (its tiles, as the level lays them), cut to the window's
+//     shape about the map's middle and made small.
+#include <algorithm>
 #include <cmath>
 
 #include "menuart/MenuKit.h"
@@ -174,6 +178,37 @@ Tools::Image DrawLock() {
   return picture.ToImage();
 }
 
+// The sandbox maps in the level list's order, with their tiles of 512 x 512
+// (columns x rows, as the town's art cuts them).
+struct SandboxMap {
+  const char* Name;
+  int Columns, Rows;
+};
+constexpr SandboxMap SandboxMaps[] = {{"Greenwood", 4, 3},  {"RussetHills", 4, 3}, {"Snowfield", 4, 3},
+                                      {"CoralBay", 5, 3},   {"TwinRivers", 5, 4},  {"SunsetIsles", 5, 4}};
+constexpr int IconWidth = 192, IconHeight = 144, Tile = 512;
+
+Tools::Image DrawMapIcon(const SandboxMap& map) {
+  // The landscape whole first (the last column and row of tiles may be
+  // narrower), so that it is made small in one go, without seams.
+  auto tileName = [&](int c, int r) {
+    return "images/levels/" + std::string(map.Name) + "/" + std::to_string(c) + std::to_string(r);
+  };
+  int landWidth = 0, landHeight = 0;
+  for (int c = 0; c < map.Columns; ++c) landWidth += TownPicture(tileName(c, 0)).GetWidth();
+  for (int r = 0; r < map.Rows; ++r) landHeight += TownPicture(tileName(0, r)).GetHeight();
+  Picture land(landWidth, landHeight);
+  for (int r = 0; r < map.Rows; ++r)
+    for (int c = 0; c < map.Columns; ++c) PlaceTownPicture(land.Cr(), tileName(c, r), c * Tile, r * Tile);
+  // The largest cut of the window's shape, about the landscape's middle.
+  const double width = std::min<double>(landWidth, landHeight * double(IconWidth) / IconHeight);
+  const double height = width * IconHeight / IconWidth;
+  const double scale = IconWidth / width;
+  Picture icon(IconWidth, IconHeight);
+  PlaceImage(icon.Cr(), land.ToImage(), -(landWidth - width) / 2 * scale, -(landHeight - height) / 2 * scale, scale);
+  return icon.ToImage();
+}
+
 }  // namespace
 
 void AddSandboxPictures(Recipes& out) {
@@ -186,6 +221,8 @@ void AddSandboxPictures(Recipes& out) {
   out.push_back({d + "LevelButton_over", [] { return LevelButton(STATE_Over); }});
   out.push_back({d + "LevelButtonGlow", DrawLevelButtonGlow});
   out.push_back({d + "Lock", DrawLock});
+  for (size_t i = 0; i < std::size(SandboxMaps); ++i)
+    out.push_back({d + "MapIcon" + std::to_string(i + 1), [i] { return DrawMapIcon(SandboxMaps[i]); }});
 }
 
 }  // namespace MenuArt

@@ -32,7 +32,7 @@ LoadingScreen::LoadingScreen(Tessel::ResourceManager& manager) : Manager(manager
 void LoadingScreen::FindArt() {
   // The loading thread makes these early (the common and office groups); the
   // screen shows itself once they are there.
-  if (!Background) Background = Manager.Find<Tessel::Bitmap>("images/interface/company/background/Layer0");
+  if (!Background) Background = Manager.Find<Tessel::Bitmap>("images/interface/mainmenu/LoadingTitle");
   if (!BarEmpty) BarEmpty = Manager.Find<Tessel::Bitmap>("images/interface/mainmenu/LoadingBar_empty");
   if (!BarFull) BarFull = Manager.Find<Tessel::Bitmap>("images/interface/mainmenu/LoadingBar_full");
   if (!TextFont) TextFont = Manager.Find<Tessel::Font>("fonts/TrebuchetMSBold22");
