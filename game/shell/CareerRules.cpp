@@ -94,11 +94,25 @@ int AwardRankTrophy(PlayerProfile& profile, int oldRank, int newRank) {
   return AwardTrophy(profile, rankTrophy) ? rankTrophy : TROPHY_Unknown;
 }
 
+namespace {
+
+// The tutorial's three towns end with the third; the career with its last.
+constexpr int TutorialLastLevel = 2;
+
+}  // namespace
+
 Array<int> AwardVictoryTrophies(PlayerProfile& profile, int careerLevel, int numCareerLevels) {
   Array<int> won;
-  if (careerLevel == 2 && AwardTrophy(profile, TROPHY_TutorialFinished)) won.Add(TROPHY_TutorialFinished);
+  if (careerLevel == TutorialLastLevel && AwardTrophy(profile, TROPHY_TutorialFinished))
+    won.Add(TROPHY_TutorialFinished);
   if (careerLevel == numCareerLevels - 1 && AwardTrophy(profile, TROPHY_CareerFinished)) won.Add(TROPHY_CareerFinished);
   return won;
+}
+
+int FindVictoryTrophy(const PlayerProfile& profile, int careerLevel, int numCareerLevels) {
+  if (careerLevel == TutorialLastLevel && !profile.HasTrophy(TROPHY_TutorialFinished)) return TROPHY_TutorialFinished;
+  if (careerLevel == numCareerLevels - 1 && !profile.HasTrophy(TROPHY_CareerFinished)) return TROPHY_CareerFinished;
+  return TROPHY_Unknown;
 }
 
 int FindStandingTrophy(const PlayerProfile& profile, const CareerStanding& standing) {

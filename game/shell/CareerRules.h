@@ -44,6 +44,8 @@ bool AwardTrophy(PlayerProfile& profile, int trophy);
 int AwardRankTrophy(PlayerProfile& profile, int oldRank, int newRank);
 // The trophies a career victory brings (the tutorial at level 2, the last level).
 Tessel::Array<int> AwardVictoryTrophies(PlayerProfile& profile, int careerLevel, int numCareerLevels);
+// The first of them the profile does not hold yet, or TROPHY_Unknown.
+int FindVictoryTrophy(const PlayerProfile& profile, int careerLevel, int numCareerLevels);
 
 // What the HUD watches while a career level runs.
 struct CareerStanding {

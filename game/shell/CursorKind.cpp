@@ -7,7 +7,7 @@ int ChooseCursorKind(const CursorSituation& s) {
   // Over a tool button the tool's own picture shows, never its refusal.
   const bool refusable = !s.TargetValid && !s.OverToolButton;
   switch (s.Tool) {
-    case MAPTOOL_Construct: return s.TargetValid ? CURSOR_Arrow : CURSOR_ConstructRefused;
+    case MAPTOOL_Construct: return refusable ? CURSOR_ConstructRefused : CURSOR_Arrow;
     case MAPTOOL_Road: return refusable ? CURSOR_RoadRefused : CURSOR_Road;
     case MAPTOOL_Demolish: return refusable && s.OverBuildingOrRoad ? CURSOR_DemolishRefused : CURSOR_Demolish;
     case MAPTOOL_ShowInfo: return CURSOR_Information;

@@ -372,9 +372,12 @@ void MyGameApp::SetMusicVolume(int volume) {
 
 // ---- profiles and records
 
-// Read beside the loading thread, which installs the level lists: the
-// profiles are checked against them once loading has finished.
-void MyGameApp::LoadPlayerProfiles() { Profiles.Load(UserDataFolder, nullptr); }
+// Read at the start beside the loading thread, which installs the level
+// lists: the profiles are checked against them once loading has finished.
+void MyGameApp::LoadPlayerProfiles() {
+  Profiles.Load(UserDataFolder, nullptr);
+  if (LoadingHandled) Profiles.ApplyLevelLists(LevelLists::From(LevelProgression::Current()));
+}
 
 void MyGameApp::SavePlayerProfiles() {
   if (PlayerProfile* profile = Profiles.Current) {

@@ -73,7 +73,7 @@ public:
   void StartCareerLevel(int level);
   void StartSandboxLevel(int level);
   // The level named with "-map": played as a sandbox map, but outside the
-  // player's progress; nothing it does is saved or recorded.
+  // player's progress: no saved town, result, record or thumbnail.
   void StartCommandLineMap();
   // Continues the interrupted sandbox game, or starts the current sandbox map.
   void ContinueCareerLevel();

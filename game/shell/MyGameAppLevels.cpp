@@ -246,6 +246,7 @@ void MyGameApp::CloseLevel() {
 
 void MyGameApp::ExitLevel() {
   TESSEL_ASSERT(TheMap != NULL);
+  PrintLog("Level '%s' left on day %i.\n", TheMap->LevelName, TheMap->Day);
   SaveLevelThumbnail();
   // A map named on the command line never takes the place of the player's
   // own interrupted town.
@@ -422,8 +423,8 @@ void MyGameApp::SkipTutorial() {
     profile.SetCareerResult(level, result, lists);
   }
   PaySkipTutorialReward(profile);
-  // Skipping finishes the tutorial as winning it does: its trophy is held
-  // and shown with the office.
+  // Skipping finishes the tutorial as winning it does: the skip button shows
+  // its trophy first; skipped otherwise, it is shown with the office.
   if (Corvanta::AwardTrophy(profile, TROPHY_TutorialFinished)) TrophyQueue.Add(TROPHY_TutorialFinished);
   int rankTrophy =
       AwardRankTrophy(profile, rankBefore, GetRankIndex(profile.GetCompanyValue(), balance.CompanyValueRankLevels));

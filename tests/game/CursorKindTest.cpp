@@ -33,6 +33,7 @@ TEST(CursorKind, FollowsTheToolWhereItWorksAndTheDragOfTheMap) {
       {"no tool", at(true, false, false, MAPTOOL_None, false), CURSOR_Arrow},
       {"construct, valid", at(true, false, false, MAPTOOL_Construct, true), CURSOR_Arrow},
       {"construct, refused", at(true, false, false, MAPTOOL_Construct, false), CURSOR_ConstructRefused},
+      {"construct, over a tool button", at(false, true, false, MAPTOOL_Construct, false), CURSOR_Arrow},
       {"road, valid", at(true, false, false, MAPTOOL_Road, true), CURSOR_Road},
       {"road, refused", at(true, false, false, MAPTOOL_Road, false), CURSOR_RoadRefused},
       {"road, over its button", at(false, true, false, MAPTOOL_Road, false), CURSOR_Road},

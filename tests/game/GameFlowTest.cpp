@@ -234,6 +234,7 @@ TEST_F(GameFlow, ALevelOpenedByNameLeavesThePlayersProgressAlone) {
     EXPECT_FALSE(App->IsPlayingCareer);
     EXPECT_EQ(App->TheMap->LevelName, name);
     EXPECT_EQ(LevelProgression::Current().Sandbox.GetSize(), SandboxScreen::NumMaps) << "no sandbox map is added";
+    EXPECT_TRUE(App->GetThumbnailPath().IsEmpty()) << "no picture is kept of it";
     PlayerProfile& profile = *App->GetCurrentProfile();
     profile.Sandbox.IsInterrupted = true;
     profile.Sandbox.CurrentLevel = 1;

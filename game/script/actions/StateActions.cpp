@@ -247,8 +247,9 @@ bool PauseGameAction::Execute() {
 }
 
 bool ResumeGameAction::Execute() {
-  // The load checks that a pause comes first; a script that loops past its
-  // pause must still not take the pause of a speech or a dialog.
+  // The load checks that some script pauses; a script that loops past its
+  // pause, or runs ahead of the script that pauses, must still not take the
+  // pause of a speech or a dialog.
   if (TheMap->ScriptGamePauses <= 0) {
     Tessel::PrintLog("error: '%s'(%i): ResumeGame: no script paused the game.\n", SourcePath.CStr(), Line);
     return true;

@@ -334,6 +334,11 @@ LevelEndResults MyGameApp::MakeLevelEndResults() {
   results.Character = assistant;
   results.Speech = LocalizedText::Instance().GetText(Format("EndLevel.AssistantSpeech%i", 1 + Rand() % 3));
   if (!profile) return results;
+  // A level played for itself has no records to measure against.
+  if (IsPlayingCommandLineMap) {
+    results.BestDays = results.Days;
+    return results;
+  }
 
   const LevelProgression& levels = LevelProgression::Current();
   int level = IsPlayingCareer ? profile->Career.CurrentLevel : profile->Sandbox.CurrentLevel;

@@ -124,6 +124,7 @@ public:
   // information tool's button.
   bool IsToolButtonHovered() const;
   SpeechLayer* GetSpeakers() const { return Speakers; }
+  KindInfoCloud* GetKindCloud() const { return KindCloud; }
   bool IsConstructionLocked(BuildingKind kind) const;
 
   Map* TheMap;

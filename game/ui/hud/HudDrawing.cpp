@@ -120,8 +120,8 @@ void Hud::DrawGoals(Tessel::Canvas& canvas) {
   Bitmap* unchecked = Resources.Image("images/hud/GoalPin_unchecked");
   Bitmap* checked = Resources.Image("images/hud/GoalPin_checked");
   float y = GoalsTop;
-  // A long goal takes two lines; five goals or more draw their lines closer
-  // so the last stays on the panel.
+  // A long goal takes two lines; more lines than the panel holds at the
+  // font's height draw closer, so the last stays on the panel.
   auto linesOf = [&](const WideString& text) { return font->MeasureText(text) < GoalTextWidth ? 1 : 2; };
   int lines = 0;
   for (MapGoal* goal : TheMap->Goals)
@@ -150,7 +150,7 @@ void Hud::DrawGoals(Tessel::Canvas& canvas) {
       y += line;
     } else {
       // The wrapped lines keep the font's own spacing; the goal still takes two steps.
-      font->DrawTextInRect(canvas, Tessel::RectF{634, y + 9, GoalTextWidth - 1, 2 * line + 2}, text, colour,
+      font->DrawTextInRect(canvas, Tessel::RectF{634, y + 9, GoalTextWidth - 1, 2 * line}, text, colour,
                            Tessel::ALIGN_Left | Tessel::ALIGN_Top);
       y += 2 * line;
     }

@@ -17,6 +17,7 @@
 #include "game/town/MapPresenter.h"
 #include "game/town/Office.h"
 #include "game/ui/characters/SpeechLayer.h"
+#include "game/ui/clouds/KindInfoCloud.h"
 #include "game/ui/hud/BuildingMenuBar.h"
 #include "game/ui/hud/Hud.h"
 #include "game/ui/hud/HudLayout.h"
@@ -180,7 +181,7 @@ TEST(HudGoals, LinesCloseUpSoTheLastStaysOnThePanel) {
 // The kind's cloud tells the kind under the mouse; a tool tip would cover
 // it and say the same.
 TEST_F(HudTest, AHoveredCardShowsItsKindsCloudAndNoToolTip) {
-  Open("Harbourside", false);
+  Open("Greenwood", false);  // no story speaks over the town
   for (const ConstructionButtonRow& row : ConstructionButtons) {
     Button* card = TheHud->FindButton(row.Id);
     EXPECT_EQ(card->GetToolTip(), nullptr) << row.Key;
@@ -189,7 +190,9 @@ TEST_F(HudTest, AHoveredCardShowsItsKindsCloudAndNoToolTip) {
   Tessel::Vector2 at = card->GetScreenPosition();
   App.TheWidgetManager->OnMouseMove(static_cast<int>(at.X + 20), static_cast<int>(at.Y + 20));
   Frames(20);
-  EXPECT_FALSE(card->IsToolTipShown());
+  ASSERT_NE(TheHud->GetKindCloud(), nullptr);
+  EXPECT_TRUE(TheHud->GetKindCloud()->IsShowing());
+  EXPECT_EQ(TheHud->GetKindCloud()->GetKind(), ConstructionButtons[0].Kind);
 }
 
 TEST_F(HudTest, TheSandboxHasEverythingAndMoneyDecidesWhatCanBeBuilt) {

@@ -41,7 +41,7 @@ public:
     App.CloseTrophyAward();
     if (identifier == TROPHYCLOSE_TutorialVictory || identifier == TROPHYCLOSE_CareerVictory)
       App.ShowGoalsCompleted();
-    else if (identifier == TROPHYCLOSE_SkipTutorial)
+    else if (identifier == TROPHYCLOSE_SkipTutorial && App.TheMap && App.IsPlayingCareer)
       App.SkipTutorial();
   }
 
@@ -168,16 +168,10 @@ void MyGameApp::CloseTrophyAward() {
 bool MyGameApp::AwardVictoryTrophy() {
   PlayerProfile* profile = Profiles.Current;
   if (!TheMap || !IsPlayingCareer || !profile) return false;
-  const int level = profile->Career.CurrentLevel;
-  int trophy = TROPHY_Unknown, close = 0;
-  if (level == 2 && !profile->HasTrophy(TROPHY_TutorialFinished)) {
-    trophy = TROPHY_TutorialFinished;
-    close = TROPHYCLOSE_TutorialVictory;
-  } else if (level == LevelProgression::Current().Career.GetSize() - 1 && !profile->HasTrophy(TROPHY_CareerFinished)) {
-    trophy = TROPHY_CareerFinished;
-    close = TROPHYCLOSE_CareerVictory;
-  }
+  const int trophy =
+      FindVictoryTrophy(*profile, profile->Career.CurrentLevel, LevelProgression::Current().Career.GetSize());
   if (trophy == TROPHY_Unknown) return false;
+  const int close = trophy == TROPHY_TutorialFinished ? TROPHYCLOSE_TutorialVictory : TROPHYCLOSE_CareerVictory;
   // The office mentions it, as it does the trophies won while building.
   TrophyAwardedInLevel = true;
   if (!TrophyCloser) TrophyCloser = std::make_unique<TrophyCloseListener>(*this);
