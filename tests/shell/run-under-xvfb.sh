@@ -12,14 +12,17 @@
 #    folder: the player's name typed over the proposed one, the choice of
 #    assistant, Meadowbrook with the unlocked kind's window, the assistant,
 #    the Millionaire trophy, four bungalows ordered from the construction
-#    page, a road dragged, the information tool and window, an upgrade from a
-#    house's menu, a sale offered in the sale dialog and called off from the
+#    page, a road dragged, every card's price on its card, 15 s under the
+#    pause menu with the day standing still, the information tool and
+#    window with the Menu button still opening the pause menu over it, an
+#    upgrade from a house's menu, a sale offered in the sale dialog and called off from the
 #    menu, the neighbour's house bought when it is offered, the victory, the
 #    goals dialog's Finish, the company screen, the company's name and the
 #    office's introduction. Then the game as shipped, with the player kept:
 #    the main menu, the best players, the career map with a trophy opened
-#    from its shelf, the second town and its pause screen, the tutorial
-#    skipped, the office with the tutorial's trophy, its own tutorial and
+#    from its shelf, the second town and its pause screen, left and started
+#    again (the pause menu comes back without its answered question), the
+#    tutorial skipped, the office with the tutorial's trophy, its own tutorial and
 #    the first upgrade bought, the career map again, the sandbox (open after
 #    the skip), the options changed (both volumes, a window instead of full
 #    screen); the profile keeps the name, the upgrade, the volumes and the
@@ -44,6 +47,21 @@ average_colour() {
 # The spread of the grey levels (0..1): a blank screen has none.
 spread() {
   convert "$1" -colorspace Gray -format '%[fx:standard_deviation]' info:
+}
+
+# The mean grey level (0..1) of a screenshot.
+brightness() {
+  convert "$1" -colorspace Gray -format '%[fx:mean]' info:
+}
+
+# same_region <shot> <shot> <geometry>: whether the two screenshots show the
+# same pixels there.
+same_region() {
+  convert "$scratch/$1.png" -crop "$3" +repage "$scratch/region-a.png"
+  convert "$scratch/$2.png" -crop "$3" +repage "$scratch/region-b.png"
+  local differing
+  differing=$(compare -metric AE -fuzz 10% "$scratch/region-a.png" "$scratch/region-b.png" null: 2>&1 || true)
+  [ "${differing%% *}" = 0 ]
 }
 
 # start <log name> <executable> [arguments]: the game with the user folder of
@@ -223,10 +241,34 @@ players_road() {
   xdotool key Escape
   sleep 10
   shot 08-bungalows
-  # The information tool on the first bungalow, and its window closed.
+  # Every card's price stays on its face: below the faces of the Bungalow's
+  # card and the Brick House's (a name of two words), the same pixels.
+  convert "$scratch/08-bungalows.png" -crop 70x8+98+750 +repage "$scratch/08-card-foot.png"
+  convert "$scratch/08-bungalows.png" -crop 70x8+14+750 +repage "$scratch/region-a.png"
+  compare -metric AE -fuzz 10% "$scratch/region-a.png" "$scratch/08-card-foot.png" null: 2>/dev/null ||
+    fail "a card's price runs below the card" 17
+  # The pause menu stops the town's clock: the day, the next pay day's bar
+  # and the income stand still for 15 seconds.
+  xdotool key Escape
+  sleep 1.5
+  shot 08a-paused
+  sleep 15
+  shot 08b-paused-15s-later
+  same_region 08a-paused 08b-paused-15s-later 400x46+0+0 || fail "the days ran on under the pause menu" 18
+  xdotool key Escape
+  sleep 1.5
+  # The information tool on the first bungalow, its window open: the Menu
+  # button still opens the pause menu over it (the screen dims), then the
+  # window is closed.
   click 1000 655 1
   click 272 304 2
   shot 09-information-window
+  click 983 14 1.5
+  shot 09a-menu-over-window
+  awk -v a="$(brightness "$scratch/09-information-window.png")" -v b="$(brightness "$scratch/09a-menu-over-window.png")" \
+    'BEGIN { exit !(b < 0.85 * a) }' || fail "the Menu button did not open the pause menu over the window" 19
+  xdotool key Escape
+  sleep 1.5
   click 517 499 1
   click 1000 655 1
   # The first bungalow's menu: Upgrade.
@@ -297,8 +339,26 @@ players_road() {
   xdotool key Escape
   sleep 1.5
   shot 23-paused
+  # Left from the pause menu (its question answered with Return) and
+  # started again from the career map: Escape shows the pause menu alone,
+  # and Return resumes instead of answering the old question again.
+  click 512 532 1.5
+  xdotool key Return
+  sleep 3
+  click 823 261 3
+  click 892 722 1
+  for _ in $(seq 200); do
+    [ "$(grep -c "Level 'Fernhollow' started" "$game_log")" -ge 2 ] && break
+    sleep 0.1
+  done
+  [ "$(grep -c "Level 'Fernhollow' started" "$game_log")" -ge 2 ] || fail "the second town did not start again" 13
+  sleep 4
   xdotool key Escape
   sleep 1.5
+  shot 23b-paused-again
+  xdotool key Return
+  sleep 2
+  [ "$(grep -c "Level 'Fernhollow' left" "$game_log")" -eq 1 ] || fail "the answered question came back" 20
   click 843 663 1
   wait_log "Trophy [0-9]* awarded" 20 || fail "skipping the tutorial gave no trophy" 12
   sleep 3
