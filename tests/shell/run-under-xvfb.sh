@@ -27,6 +27,10 @@
 #    the skip), the options changed (both volumes, a window instead of full
 #    screen); the profile keeps the name, the upgrade, the volumes and the
 #    window mode.
+# 3. The tutorial's last town won at once (a copy of the game with its goals
+#    hidden) by a player who has played the two before (also skipped with
+#    --short): the tutorial's trophy shows first, the goals' dialog after its
+#    Ok, and the trophy is kept.
 # Usage: run-under-xvfb.sh [--short] <corvanta> <scratch folder>
 set -euo pipefail
 
@@ -172,19 +176,35 @@ first_level() {
   echo "the game ran, was closed, and kept the player's files"
 }
 
-# A copy of the game whose product settings turn the cheats on; the data
-# are the build's own.
-cheating_copy() {
-  local copy=$scratch/cheating data
+# game_copy <name> <data file> <sed script>: a copy of the game in the
+# scratch folder whose data folder is the build's own (linked) but for that
+# one file, edited by the script.
+game_copy() {
+  local copy=$scratch/$1 file=$2 data source target entry
   data=$(dirname "$exe")/data
   rm -rf "$copy" && mkdir -p "$copy/data"
   ln "$exe" "$copy/corvanta" 2>/dev/null || cp "$exe" "$copy/corvanta"
-  for entry in "$data"/*; do
-    [ "$(basename "$entry")" = version.xml ] || ln -s "$entry" "$copy/data/"
+  # Down the file's folders: everything else linked, the way on made anew.
+  source=$data
+  target=$copy/data
+  for part in $(echo "$file" | tr '/' ' '); do
+    for entry in "$source"/*; do
+      [ "$(basename "$entry")" = "$part" ] || ln -s "$entry" "$target/"
+    done
+    source=$source/$part
+    target=$target/$part
+    [ -d "$source" ] && mkdir -p "$target"
   done
-  sed 's/cheatsEnabled="false"/cheatsEnabled="true"/' "$data/version.xml" >"$copy/data/version.xml"
-  grep -q 'cheatsEnabled="true"' "$copy/data/version.xml" || fail "the cheats could not be turned on" 8
+  sed "$3" "$data/$file" >"$copy/data/$file"
   echo "$copy/corvanta"
+}
+
+# A copy of the game whose product settings turn the cheats on.
+cheating_copy() {
+  local copy
+  copy=$(game_copy cheating version.xml 's/cheatsEnabled="false"/cheatsEnabled="true"/')
+  grep -q 'cheatsEnabled="true"' "$scratch/cheating/data/version.xml" || fail "the cheats could not be turned on" 8
+  echo "$copy"
 }
 
 # Meadowbrook's squares are 40 pixels from (12, 44): a bungalow's 3 x 3 lot
@@ -406,12 +426,48 @@ players_road() {
     "the options changed"
 }
 
+# A copy of the game whose third town (the tutorial's last) is won at once:
+# its goals made invisible, so the first update meets them all.
+quick_win_copy() {
+  local copy
+  copy=$(game_copy quick-win levels/Thornbury.xml 's/<Goal /<Goal invisible="true" /')
+  grep -q 'invisible="true"' "$scratch/quick-win/data/levels/Thornbury.xml" || fail "Thornbury's goals could not be hidden" 8
+  echo "$copy"
+}
+
+# The tutorial's last town won by a player who has played the two before:
+# the tutorial's trophy shows first, the goals' dialog only after its Ok.
+victory_order() {
+  local quick
+  quick=$(quick_win_copy)
+  user=$scratch/user-victory
+  mkdir -p "$user"
+  echo '<Profiles currentID="00000001"><Player name="Vic" puid="00000001" numCareerLevelsCompleted="2" currentCareerLevel="2"/></Profiles>' \
+    >"$user/profiles.xml"
+  start victory "$quick" -nomenu
+  wait_log "Trophy 0 awarded" 30 || fail "the tutorial's victory gave no trophy" 21
+  sleep 4
+  shot 31-victory-trophy
+  ! grep -q "goals-completed dialog opens" "$game_log" || fail "the goals' dialog came before the trophy" 21
+  click 516 602 2
+  wait_log "goals-completed dialog opens" 10 || fail "the goals' dialog did not follow the trophy" 21
+  sleep 1
+  shot 32-goals-after-trophy
+  quit_game 33-quit-question
+  grep -q 'trophiesAcquired=' "$user/profiles.xml" || fail "the tutorial's trophy was not kept" 21
+  if grep -qi "assertion\|error:" "$scratch"/victory.out; then
+    fail "the log reports an error" 14
+  fi
+  echo "the tutorial's last town won: its trophy first, then the goals' dialog"
+}
+
 if [ "${1:-}" = "--inside" ]; then
   short=$2
   exe=$3
   scratch=$4
   first_level
   [ "$short" = yes ] || players_road
+  [ "$short" = yes ] || victory_order
   exit
 fi
 short=no

@@ -24,6 +24,7 @@
 #include "game/ui/MessageDialog.h"
 #include "tessel/Exception.h"
 #include "tessel/Format.h"
+#include "tessel/Log.h"
 #include "tessel/Random.h"
 #include "tessel/app/UserDataFolder.h"
 #include "tessel/text/LocalizedText.h"
@@ -318,6 +319,7 @@ void MyGameApp::ShowGoalsCompleted() {
     Remove(TheEscapeScreen);
   }
   TheGoalsCompletedDialog->Open(*TheWidgetManager, MakeLevelEndResults());
+  PrintLog("Level '%s': the goals-completed dialog opens.\n", TheMap->LevelName);
 }
 
 LevelEndResults MyGameApp::MakeLevelEndResults() {
